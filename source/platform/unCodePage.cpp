@@ -1,0 +1,73 @@
+#include "platform/unCodePage.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+namespace velmarion {
+namespace {
+
+constexpr std::string_view Small = "abcdefghijklmnopqrstuvwxyzабвгґдђѓеёєжзѕиіїйјклљмнњопрстћќуўфхцчџшщъыьэюя";
+constexpr std::string_view Capital = "ABCDEFGHIJKLMNOPQRSTUVWXYZАБВГҐДЂЃЕЁЄЖЗЅИІЇЙЈКЛЉМНЊОПРСТЋЌУЎФХЦЧЏШЩЪЫЬЭЮЯ";
+constexpr std::string_view Digits = "0123456789";
+
+using TByteMap = std::array<int, 256>;
+
+constexpr unsigned char Byte(char letter) { return static_cast<unsigned char>(letter); }
+
+constexpr TByteMap MakeCaseMap(std::string_view from, std::string_view to) {
+  TByteMap map{};
+  for (int byte = 0; byte < 256; ++byte) map[byte] = byte;
+  for (size_t i = 0; i < from.size(); ++i) map[Byte(from[i])] = Byte(to[i]);
+  return map;
+}
+
+constexpr TByteMap UpperMap = MakeCaseMap(Small, Capital);
+constexpr TByteMap LowerMap = MakeCaseMap(Capital, Small);
+
+// Signs keep their codes, and so come before every digit and letter.
+constexpr TByteMap DictionaryPlace = [] {
+  TByteMap places = MakeCaseMap({}, {});
+  int next = 256;
+  for (const char digit : Digits) places[Byte(digit)] = next++;
+  for (size_t i = 0; i < Small.size(); ++i) places[Byte(Small[i])] = places[Byte(Capital[i])] = next++;
+  return places;
+}();
+
+std::weak_ordering CompareBy(std::string_view left, std::string_view right, auto key) {
+  return std::lexicographical_compare_three_way(left.begin(), left.end(), right.begin(), right.end(),
+                                                [&](char a, char b) { return key(Byte(a)) <=> key(Byte(b)); });
+}
+
+}  // namespace
+
+char ToUpper(char letter) { return static_cast<char>(UpperMap[Byte(letter)]); }
+
+char ToLower(char letter) { return static_cast<char>(LowerMap[Byte(letter)]); }
+
+bool SameText(std::string_view left, std::string_view right) {
+  return left.size() == right.size() && std::is_eq(CompareText(left, right));
+}
+
+std::weak_ordering CompareText(std::string_view left, std::string_view right) {
+  return CompareBy(left, right, [](int byte) { return byte < 128 ? UpperMap[byte] : byte; });
+}
+
+std::weak_ordering CompareCollated(std::string_view left, std::string_view right) {
+  const auto order = CompareBy(left, right, [](int byte) { return DictionaryPlace[byte]; });
+  return std::is_neq(order) ? order : CompareBy(left, right, [](int byte) { return LowerMap[byte] != byte; });
+}
+
+// Read from the environment, so that the locale need not be generated on the machine.
+int GetLocaleAnsiCodePage() {
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value == nullptr || *value == '\0') continue;
+    const std::string_view locale = value;
+    const std::string_view language = locale.substr(0, locale.find_first_of("_.@"));
+    return language == "ru" || language == "russian" ? 1251 : 1252;
+  }
+  return 1252;
+}
+
+}  // namespace velmarion

@@ -1,0 +1,22 @@
+// Letter case and order of windows-1251 texts, the same under every locale.
+#pragma once
+
+#include <compare>
+#include <string_view>
+
+namespace velmarion {
+
+char ToUpper(char letter);
+char ToLower(char letter);
+
+// Comparisons that ignore the case of A to Z only, for names that belong to a format or a protocol.
+bool SameText(std::string_view left, std::string_view right);
+std::weak_ordering CompareText(std::string_view left, std::string_view right);
+
+// Dictionary order: signs, digits, Latin letters, Cyrillic letters. Case only breaks a tie, small letters first.
+std::weak_ordering CompareCollated(std::string_view left, std::string_view right);
+
+// The code page that goes with the process's locale: 1251 for a Russian one, else 1252.
+int GetLocaleAnsiCodePage();
+
+}  // namespace velmarion

@@ -1,0 +1,65 @@
+#include "platform/unFiles.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/unDescriptor.h"
+
+namespace velmarion {
+namespace {
+
+TDescriptor OpenForWriting(const std::string& path, int mode) {
+  return TDescriptor(open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | mode, S_IRUSR | S_IWUSR));
+}
+
+}  // namespace
+
+bool FileExists(const std::string& path) {
+  std::error_code ignored;
+  return std::filesystem::is_regular_file(path, ignored);
+}
+
+bool DirectoryExists(const std::string& path) {
+  std::error_code ignored;
+  return std::filesystem::is_directory(path, ignored);
+}
+
+std::optional<std::string> ReadFile(const std::string& path, size_t limit) {
+  // Without O_NONBLOCK, opening a FIFO would wait for its writer.
+  const TDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  struct stat status {};
+  if (!file || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  std::string bytes;
+  bytes.reserve(std::min(static_cast<size_t>(status.st_size), limit));
+  if (!file.ReadAll(bytes, limit)) return std::nullopt;
+  return bytes;
+}
+
+void WriteFile(const std::string& path, std::string_view bytes) {
+  const TDescriptor file = OpenForWriting(path, O_TRUNC);
+  if (!file || !file.WriteAll(bytes)) throw std::system_error(errno, std::generic_category(), "Can't write " + path);
+}
+
+bool AppendToFile(const std::string& path, std::string_view bytes) {
+  const TDescriptor file = OpenForWriting(path, O_APPEND);
+  return file && file.WriteAll(bytes);
+}
+
+bool DeleteFile(const std::string& path) { return unlink(path.c_str()) == 0; }
+
+std::vector<std::string> ListDirectory(const std::string& path) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(path, error), end; !error && entry != end; entry.increment(error)) {
+    names.push_back(entry->path().filename());
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+}  // namespace velmarion

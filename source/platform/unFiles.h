@@ -1,0 +1,27 @@
+// Whole files and directories. Paths use "/"; what is created here is for its owner alone.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmarion {
+
+// True for a regular file, or a link to one.
+bool FileExists(const std::string& path);
+bool DirectoryExists(const std::string& path);
+
+// The first `limit` bytes of a regular file; nothing when it cannot be read.
+std::optional<std::string> ReadFile(const std::string& path, size_t limit = std::string::npos);
+// Throws std::system_error.
+void WriteFile(const std::string& path, std::string_view bytes);
+// One write at the end of the file, which is created when missing. Returns whether it succeeded.
+bool AppendToFile(const std::string& path, std::string_view bytes);
+// Returns whether a file was there and is gone.
+bool DeleteFile(const std::string& path);
+
+// The names in a directory, sorted; none when it cannot be read.
+std::vector<std::string> ListDirectory(const std::string& path);
+
+}  // namespace velmarion

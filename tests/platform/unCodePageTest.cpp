@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/unCodePage.h"
+#include "platform/unStringList.h"
+
+namespace velmarion {
+namespace {
+
+TEST(CodePage, CyrillicChangesCaseButNotInNames) {
+  EXPECT_EQ(ToUpper("ё"[0]), '\xA8');
+  EXPECT_EQ(ToLower("Я"[0]), '\xFF');
+  EXPECT_EQ(ToUpper('1'), '1');
+  EXPECT_TRUE(SameText("Screen.CSS", "screen.css"));
+  EXPECT_FALSE(SameText("Я", "я"));
+}
+
+TEST(CodePage, CollatesLikeADictionary) {
+  const std::vector<std::string_view> names = {"", "_x", "1", "ann", "Ann", "anna", "Bob", "еж", "Ёж", "жук", "Яна"};
+  for (size_t i = 0; i < names.size(); ++i) {
+    for (size_t j = 0; j < names.size(); ++j) EXPECT_EQ(CompareCollated(names[i], names[j]), i <=> j) << i << ' ' << j;
+  }
+}
+
+TEST(CodePage, FollowsTheStrongestLocaleVariable) {
+  unsetenv("LC_CTYPE");
+  setenv("LC_ALL", "", 1);
+  setenv("LANG", "ru_RU.UTF-8", 1);
+  EXPECT_EQ(GetLocaleAnsiCodePage(), 1251);
+  setenv("LC_ALL", "C", 1);
+  EXPECT_EQ(GetLocaleAnsiCodePage(), 1252);
+}
+
+TEST(StringList, TheFirstLineOfANameCounts) {
+  TStringList list;
+  list.Add("bare");
+  list.Add("Key=a=b");
+  list.Add("key", "second");
+  EXPECT_EQ(list.Value("KEY"), "a=b");
+  EXPECT_EQ(list.Value("bare"), "");
+  list.SetValue("key", "");
+  EXPECT_EQ(list.Value("key"), "second");
+  list.SetValue("key", "third");
+  EXPECT_EQ(std::vector(list.begin(), list.end()), (std::vector<std::string>{"bare", "key=third"}));
+}
+
+}  // namespace
+}  // namespace velmarion
