@@ -1,0 +1,7 @@
+#include "modules/core/unConfiguration.h"
+
+namespace velmarion {
+
+TConfiguration Configuration;
+
+}  // namespace velmarion

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "modules/core/entities/unEntity.h"
+
+namespace velmarion {
+
+// Bytes being put together for a blob, or taken from one: a judging report or a scoreboard snapshot.
+class TRecycleMemoryStream : public TRecycleObject {
+ public:
+  using TRecycleObject::TRecycleObject;
+
+  // A file that does not exist adds nothing; one that cannot be read throws std::runtime_error.
+  void AppendFile(const std::string& fileName);
+  void AppendLine(std::string_view text);
+
+  // Appends the snapshot of the watches' scoreboard cells.
+  void WritePack(const TProblemWatchesPack& watches);
+  // Replaces the pack's items with the snapshot's cells; leaves it alone when Data is no snapshot.
+  void ReadPack(TProblemWatchesPack& watches) const;
+
+  std::string Data;
+};
+
+}  // namespace velmarion
