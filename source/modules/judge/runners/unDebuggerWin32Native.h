@@ -1,0 +1,13 @@
+#pragma once
+
+#include "modules/judge/runners/unDebugger.h"
+
+namespace velmarion {
+
+// Runs C++ and Pascal programs, every compiler, and every checker that judges a submission.
+class TDebuggerWin32Native : public TDebugger {
+ public:
+  TDebuggerWin32Native() : TDebugger("TDebuggerWin32Native", TRuntimeClass::Native) {}
+};
+
+}  // namespace velmarion
