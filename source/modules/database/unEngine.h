@@ -8,7 +8,6 @@
 namespace velmarion {
 
 class TFirebirdConnection;
-class TGraphics;
 
 // What all threads of the process share: the one database connection, the lock that gives it to one of them at a time,
 // and the painter of the sign-up picture. The threads must be stopped before the engine goes.
@@ -22,9 +21,6 @@ class TEngine {
   // Waits without a time limit; the lock is not re-entrant.
   TFirebirdConnection& LockConnection();
   void UnlockConnection();
-
-  // Has a lock of its own.
-  const std::unique_ptr<TGraphics> Graphics;
 
  private:
   const std::unique_ptr<TFirebirdConnection> Connection;
