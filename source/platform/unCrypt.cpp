@@ -1,0 +1,47 @@
+#include "platform/unCrypt.h"
+
+#include <crypt.h>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <system_error>
+
+namespace velmarion {
+namespace {
+
+constexpr const char* YescryptPrefix = "$y$";
+
+// `setting` is a salt, or a whole hash that begins with one.
+std::optional<std::string> Hash(const std::string& secret, const char* setting) {
+  const auto scratch = std::make_unique<crypt_data>();
+  const char* hash = crypt_rn(secret.c_str(), setting, scratch.get(), sizeof *scratch);
+  return hash == nullptr ? std::nullopt : std::optional<std::string>(hash);
+}
+
+}  // namespace
+
+std::string MakeSaltedHash(const std::string& secret) {
+  constexpr unsigned long DefaultCost = 0;
+  std::array<char, CRYPT_GENSALT_OUTPUT_SIZE> buffer{};
+  const char* salt = crypt_gensalt_rn(YescryptPrefix, DefaultCost, nullptr, 0, buffer.data(), buffer.size());
+  const auto hash = salt == nullptr ? std::nullopt : Hash(secret, salt);
+  if (!hash) throw std::system_error(errno, std::generic_category(), "yescrypt");
+  return *hash;
+}
+
+bool MatchesSaltedHash(const std::string& secret, const std::string& hash) {
+  if (!hash.starts_with(YescryptPrefix)) return false;
+  const auto computed = Hash(secret, hash.c_str());
+  return computed && SameSecret(*computed, hash);
+}
+
+bool SameSecret(std::string_view left, std::string_view right) {
+  if (left.size() != right.size()) return false;
+  // Volatile, or the compiler may stop at the first difference.
+  volatile int difference = 0;
+  for (size_t i = 0; i < left.size(); ++i) difference = difference | (left[i] ^ right[i]);
+  return difference == 0;
+}
+
+}  // namespace velmarion
