@@ -1,0 +1,54 @@
+#include "platform/confinement/helper/unMeter.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <ctime>
+#include <map>
+
+#include "platform/confinement/helper/unProcessStatus.h"
+#include "platform/confinement/helper/unSetupError.h"
+
+namespace velmarion {
+
+namespace {
+
+// Covers all the threads of a process and none of its children; zero for the id of a mere thread. The sums that wait4
+// gives would lose the children that a program never waits for.
+std::chrono::nanoseconds CpuTimeOf(pid_t process) {
+  clockid_t clock{};
+  timespec time{};
+  if (clock_getcpuclockid(process, &clock) != 0 || clock_gettime(clock, &time) != 0) return {};
+  return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+}  // namespace
+
+void TMeter::Discount(pid_t process) { Time -= CpuTimeOf(process); }
+
+int TMeter::Reap(pid_t thread) {
+  // An orphan is reaped twice, by us as its tracer and again as its new parent.
+  if (Threads.erase(thread) != 0) Time += CpuTimeOf(thread);
+  int status = 0;
+  rusage usage{};
+  Checked(wait4(thread, &status, __WALL, &usage), "reap a process");
+  Peak = std::max(Peak, static_cast<uint64_t>(usage.ru_maxrss) * 1024);
+  return status;
+}
+
+void TMeter::SampleMemory() {
+  // Every thread is asked, since a process lives on after its first thread and then shows no memory there.
+  std::map<pid_t, uint64_t> processes;
+  for (const pid_t thread : Threads) {
+    if (const auto status = ReadProcessStatus(thread)) {
+      uint64_t& resident = processes[status->ProcessId];
+      resident = std::max(resident, status->ResidentBytes);
+    }
+  }
+  uint64_t total = 0;
+  for (const auto& [process, resident] : processes) total += resident;
+  Peak = std::max(Peak, total);
+}
+
+}  // namespace velmarion

@@ -1,0 +1,177 @@
+#include "platform/confinement/helper/unMounts.h"
+
+#include <fcntl.h>
+#include <glob.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+
+#include "platform/confinement/helper/unSetupError.h"
+#include "platform/confinement/unSandboxPaths.h"
+
+namespace velmarion {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Of /etc only what compilers and run-times cannot do without. There is no /dev/zero, whose shared mappings are memory
+// that no process is charged for.
+constexpr const char* SystemPaths =
+    "{/usr,/bin,/lib,/lib64,/dev/{null,random,urandom},"
+    "/etc/{alternatives,ld.so.cache,fpc*.cfg,java-*,mono,php}}";
+
+constexpr std::pair<const char*, const char*> DeviceLinks[] = {{"/proc/self/fd", "dev/fd"},
+                                                               {"/proc/self/fd/0", "dev/stdin"},
+                                                               {"/proc/self/fd/1", "dev/stdout"},
+                                                               {"/proc/self/fd/2", "dev/stderr"}};
+
+constexpr std::string_view WritableDirectories[] = {SandboxWorkDirectory, SandboxTemporaryDirectory};
+constexpr uint64_t SpareSpace = 1 << 20;
+constexpr mode_t DirectoryMode = 0755;
+
+constexpr std::string_view MountAdvice =
+    "the sandbox needs Linux 5.12 or later and the right to mount in a user namespace, with no part of /proc masked";
+
+// Until the pivot the new root is the current directory.
+std::string Staged(std::string_view path) { return "." + std::string(path); }
+
+void Mount(const char* source, const std::string& target, const char* type, unsigned long flags,
+           const char* options = nullptr) {
+  Checked(mount(source, target.c_str(), type, flags, options), "mount", target);
+}
+
+void SetMountAttributes(std::string_view target, unsigned flags, mount_attr attributes) {
+  Checked(mount_setattr(AT_FDCWD, std::string(target).c_str(), flags, &attributes, sizeof attributes), "protect",
+          target);
+}
+
+void Bind(const std::string& source, std::string_view path) {
+  const fs::path target = Staged(path);
+  if (fs::is_directory(source)) {
+    fs::create_directories(target);
+  } else if (!fs::exists(target)) {
+    fs::create_directories(target.parent_path());
+    Checked(mknod(target.c_str(), S_IFREG, 0), "create", target.native());
+  }
+  Mount(source.c_str(), target, nullptr, MS_BIND | MS_REC);
+}
+
+void Link(const fs::path& destination, std::string_view path) {
+  const fs::path link = Staged(path);
+  fs::create_directories(link.parent_path());
+  fs::create_symlink(destination, link);
+}
+
+void ShowSystem() {
+  glob_t found{};
+  glob(SystemPaths, GLOB_BRACE | GLOB_NOSORT, nullptr, &found);
+  const std::vector<std::string> paths(found.gl_pathv, found.gl_pathv + found.gl_pathc);
+  globfree(&found);
+  for (const std::string& path : paths) {
+    if (fs::is_symlink(path)) {
+      Link(fs::read_symlink(path), path);
+    } else {
+      Bind(path, path);
+    }
+  }
+  for (const auto& [destination, link] : DeviceLinks) fs::create_symlink(destination, link);
+}
+
+bool IsVisible(const std::string& path) {
+  struct stat outer {};
+  struct stat inner {};
+  return stat(path.c_str(), &outer) == 0 && stat(Staged(path).c_str(), &inner) == 0 && outer.st_dev == inner.st_dev &&
+         outer.st_ino == inner.st_ino;
+}
+
+void Hide(const std::string& path) {
+  if (fs::is_directory(path)) {
+    Mount("tmpfs", Staged(path), "tmpfs", MS_NODEV, "mode=755");
+  } else {
+    Mount("/dev/null", Staged(path), nullptr, MS_BIND);
+  }
+}
+
+// Empty for what is not there, and for the root, which is neither shown nor hidden as a whole.
+std::string RealPath(const std::string& path) {
+  std::error_code missing;
+  const fs::path real = path.starts_with('/') ? fs::canonical(path, missing) : fs::path();
+  return real == "/" ? std::string() : real.native();
+}
+
+// A directory comes before what lies in it, so that an installation under /usr is hidden and a compiler within that
+// installation is shown again.
+void ShowAndHide(const TRunRequest& request) {
+  enum TAction { Shown, Hidden };
+  std::set<std::pair<std::string, TAction>> steps;
+  for (const std::string& path : request.ShownPaths) steps.emplace(RealPath(path), Shown);
+  for (const std::string& path : request.HiddenPaths) steps.emplace(RealPath(path), Hidden);
+  for (const auto& [path, action] : steps) {
+    if (path.empty()) continue;
+    if (action == Shown && !IsVisible(path)) Bind(path, path);
+    if (action == Hidden && IsVisible(path)) Hide(path);
+  }
+
+  // Command lines spell a path as the administrator did, which may be through a link.
+  for (const std::string& path : request.ShownPaths) {
+    const std::string real = RealPath(path);
+    const std::string spelled = path.substr(0, path.find_last_not_of('/') + 1);
+    if (!real.empty() && !fs::exists(fs::symlink_status(Staged(spelled)))) Link(real, spelled);
+  }
+}
+
+void BuildRoot(const TRunRequest& request) {
+  Mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE);
+  Mount("tmpfs", request.Directory, "tmpfs", MS_NOSUID | MS_NODEV, "mode=755,nr_inodes=4096,huge=never");
+  Checked(chdir(request.Directory.c_str()), "enter", request.Directory);
+
+  // As mounts of their own, these can stay writable when the root is not.
+  for (const std::string_view directory : WritableDirectories) {
+    const std::string staged = Staged(directory);
+    Checked(mkdir(staged.c_str(), DirectoryMode), "create", directory);
+    Mount(staged.c_str(), staged, nullptr, MS_BIND);
+  }
+  ShowSystem();
+  ShowAndHide(request);
+  if (!RealPath(request.UtilsDirectory).empty()) Bind(request.UtilsDirectory, SandboxUtilsDirectory);
+
+  // Only the run's own processes, without process 1 and without the system's settings.
+  fs::create_directory("proc");
+  Mount("proc", "proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, "subset=pid,hidepid=ptraceable");
+}
+
+}  // namespace
+
+void EnterRunRoot(const TRunRequest& request) {
+  Advised(MountAdvice, [&] {
+    BuildRoot(request);
+    Checked(syscall(SYS_pivot_root, ".", "."), "change the root");
+    Checked(umount2(".", MNT_DETACH), "drop the old root");
+    Checked(chdir(std::string(SandboxWorkDirectory).c_str()), "enter", SandboxWorkDirectory);
+  });
+}
+
+void SealRunRoot(uint64_t room) {
+  Advised(MountAdvice, [&] {
+    const std::string size = "size=" + std::to_string(UsedRunSpace() + room + SpareSpace);
+    Mount(nullptr, "/", nullptr, MS_REMOUNT | MS_NOSUID | MS_NODEV, size.c_str());
+    SetMountAttributes("/", AT_RECURSIVE, {.attr_set = MOUNT_ATTR_RDONLY | MOUNT_ATTR_NOSUID});
+    for (const std::string_view directory : WritableDirectories) {
+      SetMountAttributes(directory, 0, {.attr_clr = MOUNT_ATTR_RDONLY});
+    }
+  });
+}
+
+uint64_t UsedRunSpace() {
+  struct statfs space {};
+  Checked(statfs("/", &space), "measure the run's files");
+  return (space.f_blocks - space.f_bfree) * space.f_bsize;
+}
+
+}  // namespace velmarion

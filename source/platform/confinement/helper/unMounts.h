@@ -1,0 +1,20 @@
+// The file system of one run: a tmpfs that holds the work and temporary directories and, read-only, the system's
+// programs and libraries. What is not mounted here does not exist for the program.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/confinement/unRunMessages.h"
+
+namespace velmarion {
+
+// Builds it and makes it the root of the calling process, which must be process 1 of a run.
+void EnterRunRoot(const TRunRequest& request);
+
+// Leaves a little more than `room` for the program to write, so that going beyond `room` shows in UsedRunSpace, and
+// makes everything but the two directories read-only.
+void SealRunRoot(uint64_t room);
+
+uint64_t UsedRunSpace();
+
+}  // namespace velmarion

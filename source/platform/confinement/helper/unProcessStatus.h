@@ -1,0 +1,20 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <optional>
+
+namespace velmarion {
+
+// What /proc says of the process that a thread belongs to. The sizes are 0 for a thread that has exited.
+struct TProcessStatus {
+  pid_t ProcessId = 0;
+  uint64_t ResidentBytes = 0;
+  uint64_t DataBytes = 0;  // writable memory, touched or not
+};
+
+// Nothing when there is no such thread.
+std::optional<TProcessStatus> ReadProcessStatus(pid_t thread);
+
+}  // namespace velmarion

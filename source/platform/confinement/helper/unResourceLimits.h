@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/confinement/unRunMessages.h"
+
+namespace velmarion {
+
+// Sets the kernel's own limits, and a priority below the server's, for the calling process and all that it starts.
+// They stand behind the supervisor's measurements, which look only every few milliseconds.
+void ApplyResourceLimits(const TRunLimits& limits);
+
+}  // namespace velmarion

@@ -1,0 +1,102 @@
+#include "platform/confinement/helper/unRunFiles.h"
+
+#include <fcntl.h>
+#include <sys/sendfile.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/confinement/helper/unSetupError.h"
+
+namespace velmarion {
+
+namespace {
+
+// Any of the files may be the program.
+constexpr mode_t RunFileMode = 0700;
+constexpr mode_t ServerFileMode = 0600;
+
+bool IsBareName(const std::string& name) { return !name.empty() && name.find('/') == std::string::npos; }
+
+struct stat StatusOf(const TDescriptor& file) {
+  struct stat status {};
+  Checked(fstat(file.Get(), &status), "examine a file");
+  return status;
+}
+
+// None for anything but a regular file directly in the directory.
+TDescriptor OpenRegular(int directory, const std::string& name) {
+  if (!IsBareName(name)) return {};
+  TDescriptor file(openat(directory, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  return file && S_ISREG(StatusOf(file).st_mode) ? std::move(file) : TDescriptor();
+}
+
+// Never writes through whatever had the name before.
+TDescriptor CreateAnew(int directory, const std::string& name, mode_t mode) {
+  unlinkat(directory, name.c_str(), 0);
+  const int flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
+  return TDescriptor(Checked(openat(directory, name.c_str(), flags, mode), "create", name));
+}
+
+void Copy(const TDescriptor& from, const TDescriptor& to, const std::string& name) {
+  constexpr size_t Chunk = 1 << 30;
+  off_t offset = 0;
+  while (Checked(sendfile(to.Get(), from.Get(), &offset, Chunk), "copy", name) > 0) {
+  }
+}
+
+}  // namespace
+
+TRunFiles::TRunFiles(const TRunRequest& request)
+    : Request(request),
+      ServerDirectory(Checked(open(request.Directory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC), "open the work area",
+                              request.Directory)) {}
+
+void TRunFiles::CopyIn() {
+  for (const std::string& name : Request.Files) {
+    if (const TDescriptor file = OpenRegular(ServerDirectory.Get(), name)) {
+      Copy(file, CreateAnew(AT_FDCWD, name, RunFileMode), name);
+    }
+  }
+  for (TDescriptor& stream : StandardStreams) {
+    stream =
+        TDescriptor(Checked(open(".", O_TMPFILE | O_EXCL | O_RDWR | O_CLOEXEC, ServerFileMode), "create a stream"));
+  }
+  if (const TDescriptor input = OpenRegular(ServerDirectory.Get(), Request.StdInFile)) {
+    Copy(input, StandardStreams[STDIN_FILENO], Request.StdInFile);
+    Checked(lseek(StandardStreams[STDIN_FILENO].Get(), 0, SEEK_SET), "rewind", Request.StdInFile);
+  }
+}
+
+void TRunFiles::CopyStreamsOut() const {
+  Export(StandardStreams[STDOUT_FILENO], Request.StdOutFile);
+  Export(StandardStreams[STDERR_FILENO], Request.StdErrFile);
+}
+
+std::vector<std::string> TRunFiles::CopyFilesOut() const {
+  std::vector<std::string> added;
+  // Holes and hard links cost the run nothing, but would fill the server's disk.
+  uint64_t room = Request.Limits.OutputBytes;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    const std::string name = entry.path().filename();
+    const TDescriptor file = OpenRegular(AT_FDCWD, name);
+    if (!file) continue;
+    const uint64_t size = StatusOf(file).st_size;
+    if (size > room) continue;
+    room -= size;
+    Export(file, name);
+    if (std::ranges::find(Request.Files, name) == Request.Files.end()) added.push_back(name);
+  }
+  std::ranges::sort(added);
+  return added;
+}
+
+void TRunFiles::Export(const TDescriptor& file, const std::string& name) const {
+  if (!IsBareName(name)) return;
+  Advised("make the work area writable and leave room on its disk",
+          [&] { Copy(file, CreateAnew(ServerDirectory.Get(), name, ServerFileMode), name); });
+}
+
+}  // namespace velmarion

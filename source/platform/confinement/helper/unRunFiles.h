@@ -1,0 +1,39 @@
+// Carries files between the server's directory and a run. The program never holds a descriptor of the server's: even
+// its standard streams are nameless files of the run's own tmpfs.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/confinement/unRunMessages.h"
+#include "platform/unDescriptor.h"
+
+namespace velmarion {
+
+// Input, output and error.
+using TStreams = std::array<TDescriptor, 3>;
+
+class TRunFiles {
+ public:
+  // Must be made while the server's directory is still within reach. The request must outlive it.
+  explicit TRunFiles(const TRunRequest& request);
+
+  // The rest is called with the run's work directory as the current one.
+  void CopyIn();
+  const TStreams& Streams() const { return StandardStreams; }
+
+  // Only once no process of the program is left to change things meanwhile.
+  void CopyStreamsOut() const;
+  // Returns the names that were not copied in.
+  std::vector<std::string> CopyFilesOut() const;
+
+ private:
+  void Export(const TDescriptor& file, const std::string& name) const;
+
+  const TRunRequest& Request;
+  TDescriptor ServerDirectory;
+  TStreams StandardStreams;
+};
+
+}  // namespace velmarion

@@ -1,0 +1,150 @@
+#include "platform/confinement/helper/unStoppedCall.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/ptrace.h>
+#include <sys/socket.h>
+#include <sys/uio.h>
+#include <sys/xattr.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <climits>
+
+#include "platform/confinement/helper/unProcessStatus.h"
+
+#ifndef __x86_64__
+#error "The sandbox knows the system calls and registers of x86-64 only"
+#endif
+
+namespace velmarion {
+
+namespace {
+
+constexpr std::array ArgumentRegisters = {&user_regs_struct::rdi, &user_regs_struct::rsi, &user_regs_struct::rdx,
+                                          &user_regs_struct::r10, &user_regs_struct::r8,  &user_regs_struct::r9};
+
+constexpr int OpenModeFlags = O_ACCMODE | O_CREAT | O_EXCL | O_TRUNC;
+
+TOpenMode ToOpenMode(int flags) {
+  return {.Read = (flags & O_ACCMODE) != O_WRONLY,
+          .Write = (flags & O_ACCMODE) != O_RDONLY,
+          .Create = (flags & O_CREAT) != 0,
+          .Exclusive = (flags & O_EXCL) != 0,
+          .Truncate = (flags & O_TRUNC) != 0};
+}
+
+int ToFlags(const TOpenMode& mode) {
+  const int access = !mode.Write ? O_RDONLY : mode.Read ? O_RDWR : O_WRONLY;
+  return access | (mode.Create ? O_CREAT : 0) | (mode.Exclusive ? O_EXCL : 0) | (mode.Truncate ? O_TRUNC : 0);
+}
+
+bool IsNetworkSocket(pid_t thread, int descriptor) {
+  const std::string path = "/proc/" + std::to_string(thread) + "/fd/" + std::to_string(descriptor);
+  std::array<char, 32> protocol{};
+  return getxattr(path.c_str(), "system.sockprotoname", protocol.data(), protocol.size() - 1) > 0 &&
+         !std::string_view(protocol.data()).starts_with("UNIX");
+}
+
+// An id that names no thread, or a whole group of processes, stands for itself.
+int ProcessOf(int id) {
+  const std::optional<TProcessStatus> status = id > 0 ? ReadProcessStatus(id) : std::nullopt;
+  return status ? status->ProcessId : id;
+}
+
+}  // namespace
+
+std::optional<TStoppedCall> TStoppedCall::Of(pid_t thread) {
+  TStoppedCall call(thread);
+  if (ptrace(PTRACE_GETREGS, thread, nullptr, &call.Registers) != 0) return std::nullopt;
+  // The kernel too reads only the lower half of the register.
+  const auto* row = std::ranges::find(CallTable, static_cast<int>(call.Registers.orig_rax), &TCallRow::Number);
+  if (row != std::end(CallTable)) call.Row = row;
+  return call;
+}
+
+uint64_t TStoppedCall::RequestedMemory() const {
+  if (Registers.orig_rax == SYS_mremap) return Argument(2);
+  if (Registers.orig_rax != SYS_mmap) return 0;
+  // Virtual machines reserve their heaps, and then open them up piece by piece at fixed addresses.
+  const bool reservation = (Argument(2) & PROT_WRITE) == 0 || (Argument(3) & (MAP_NORESERVE | MAP_FIXED)) != 0;
+  return reservation ? 0 : Argument(1);
+}
+
+std::optional<TProgramCall> TStoppedCall::Translate() const {
+  if (Row == nullptr || IsLocalSocketCall()) return std::nullopt;
+  TProgramCall call{.Function = Function(), .Paths = {ReadPath(Row->Path), ReadPath(Row->SecondPath)}};
+  if (call.Function == TWatchedFunction::CreateFile) call.OpenMode = ToOpenMode(OpenFlags());
+  if (call.Function == TWatchedFunction::OpenProcess) {
+    call.TargetProcessId = ProcessOf(IntArgument(0));
+    if (call.TargetProcessId == ProcessOf(Thread)) return std::nullopt;
+  }
+  return call;
+}
+
+void TStoppedCall::SetOpenMode(const TOpenMode& mode) {
+  const int flags = (OpenFlags() & ~OpenModeFlags) | ToFlags(mode);
+  if (Row->Number == SYS_creat) {
+    // It has no flags to change, so it becomes the open that it abbreviates.
+    Registers.orig_rax = SYS_open;
+    Registers.*ArgumentRegisters[2] = Argument(1);
+  }
+  Registers.*ArgumentRegisters[Row->Flags.value_or(1)] = flags;
+  StoreRegisters();
+}
+
+void TStoppedCall::RefuseIfUnsafe() {
+  if (Row == nullptr) return;
+  // Internet sockets lead nowhere in an empty network namespace; some other families know no namespaces.
+  const int family = IntArgument(0);
+  const bool strangeSocket = Row->Number == SYS_socket && family != AF_UNIX && family != AF_INET && family != AF_INET6;
+  if (!Row->Refused && !strangeSocket) return;
+  Registers.orig_rax = -1;  // no such call: the kernel skips it and returns rax
+  Registers.rax = -EPERM;
+  StoreRegisters();
+}
+
+uint64_t TStoppedCall::Argument(unsigned position) const { return Registers.*ArgumentRegisters.at(position); }
+
+int TStoppedCall::OpenFlags() const { return Row->Flags ? IntArgument(*Row->Flags) : O_WRONLY | O_CREAT | O_TRUNC; }
+
+TWatchedFunction TStoppedCall::Function() const {
+  if (Row->Number == SYS_unlinkat && (Argument(2) & AT_REMOVEDIR) != 0) return TWatchedFunction::RemoveDirectory;
+  // The C library's send and recv are these two without an address.
+  if (Row->Number == SYS_sendto && Argument(4) == 0) return TWatchedFunction::Send;
+  if (Row->Number == SYS_recvfrom && Argument(4) == 0) return TWatchedFunction::Recv;
+  return Row->Function;
+}
+
+// Run-times use Unix sockets among their own threads and to look for the name service.
+bool TStoppedCall::IsLocalSocketCall() const {
+  using enum TWatchedFunction;
+  switch (Row->Function) {
+    case Socket: return IntArgument(0) == AF_UNIX;
+    case Connect:
+    case Bind:
+    case Listen:
+    case Accept:
+    case Send:
+    case SendTo:
+    case Recv:
+    case RecvFrom: return !IsNetworkSocket(Thread, IntArgument(0));
+    default: return false;
+  }
+}
+
+std::string TStoppedCall::ReadPath(std::optional<unsigned> position) const {
+  if (!position) return {};
+  std::array<char, PATH_MAX + 1> text{};
+  const iovec local{text.data(), PATH_MAX};
+  const iovec remote{reinterpret_cast<void*>(Argument(*position)), PATH_MAX};
+  // Stops at the first page that is not mapped; what is not read stays zero.
+  process_vm_readv(Thread, &local, 1, &remote, 1, 0);
+  return text.data();
+}
+
+// Fails only for a thread that has been killed, which makes no further call.
+void TStoppedCall::StoreRegisters() { ptrace(PTRACE_SETREGS, Thread, nullptr, &Registers); }
+
+}  // namespace velmarion

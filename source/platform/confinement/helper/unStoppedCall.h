@@ -1,0 +1,48 @@
+// A system call at which the filter has stopped a thread. Valid until the thread is resumed.
+// Registers are the thread's own, so decisions may rest on them. Paths and descriptors can be changed by another thread
+// after they were looked at, so they only inform the verdict.
+#pragma once
+
+#include <sys/types.h>
+#include <sys/user.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/confinement/helper/unCallTable.h"
+#include "platform/confinement/unRunMessages.h"
+
+namespace velmarion {
+
+class TStoppedCall {
+ public:
+  // Nothing when the thread has been killed meanwhile.
+  static std::optional<TStoppedCall> Of(pid_t thread);
+
+  // The size of the block of memory that the call asks for; 0 for any other call, and for a mere reservation.
+  uint64_t RequestedMemory() const;
+  // The call as the policy knows it; nothing when it concerns only the program itself.
+  std::optional<TProgramCall> Translate() const;
+
+  void SetOpenMode(const TOpenMode& mode);
+  // Makes the call fail if it is one that no program may make.
+  void RefuseIfUnsafe();
+
+ private:
+  explicit TStoppedCall(pid_t thread) : Thread(thread) {}
+
+  uint64_t Argument(unsigned position) const;
+  int IntArgument(unsigned position) const { return static_cast<int>(Argument(position)); }
+  int OpenFlags() const;
+  TWatchedFunction Function() const;
+  bool IsLocalSocketCall() const;
+  std::string ReadPath(std::optional<unsigned> position) const;
+  void StoreRegisters();
+
+  pid_t Thread;
+  user_regs_struct Registers{};
+  const TCallRow* Row = nullptr;  // none for the calls that map memory
+};
+
+}  // namespace velmarion

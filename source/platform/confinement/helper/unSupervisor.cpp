@@ -1,0 +1,184 @@
+#include "platform/confinement/helper/unSupervisor.h"
+
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/ptrace.h>
+#include <sys/signalfd.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+
+#include "platform/confinement/helper/unFaults.h"
+#include "platform/confinement/helper/unLauncher.h"
+#include "platform/confinement/helper/unMounts.h"
+#include "platform/confinement/helper/unProcessStatus.h"
+#include "platform/confinement/helper/unSetupError.h"
+
+namespace velmarion {
+
+namespace {
+
+constexpr std::chrono::milliseconds SamplingPeriod(10);
+
+TDescriptor WatchChildSignals() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGCHLD);
+  Checked(sigprocmask(SIG_BLOCK, &signals, nullptr), "block SIGCHLD");
+  return TDescriptor(Checked(signalfd(-1, &signals, SFD_NONBLOCK | SFD_CLOEXEC), "watch SIGCHLD"));
+}
+
+}  // namespace
+
+TSupervisor::TSupervisor(const TRunRequest& request, const TStreams& streams, const TChannel& server)
+    : Request(request),
+      Streams(streams),
+      Server(server),
+      ChildSignals(WatchChildSignals()),
+      SpaceLimit(UsedRunSpace() + request.Limits.OutputBytes) {}
+
+TRunReport TSupervisor::Run(const TFilter& filter) {
+  if (getpid() != 1) throw TSetupError("the supervisor is not in a process namespace of its own");
+  Program = Launch(Request, Streams, filter);
+  Meter.Add(Program);
+
+  const auto deadline = TSteadyClock::now() + Request.Limits.WallTime;
+  auto nextSample = TSteadyClock::now() + SamplingPeriod;
+  // One event a turn, so that no flood of them can hold off the clock.
+  while (!Ended) {
+    if (!HandleEvent(WNOHANG)) AwaitEvent(nextSample);
+    if (const auto now = TSteadyClock::now(); !Ended && now >= nextSample) {
+      nextSample = now + SamplingPeriod;
+      Meter.SampleMemory();
+      CheckSizes();
+      if (now >= deadline) End(TEnding::OutOfTime);
+      // The server speaks only when it is asked, so this is its hang-up.
+      if (Server.Await({})) End(TEnding::Stopped);
+    }
+  }
+  while (HandleEvent(0)) {
+  }
+
+  // A program that overran a limit between two looks has overrun it all the same.
+  if (Report.Ending == TEnding::Exited || Report.Ending == TEnding::Crashed) {
+    if (UsedRunSpace() > SpaceLimit) Report.Ending = TEnding::OutOfSpace;
+    if (Meter.PeakBytes() > Request.Limits.MemoryBytes) Report.Ending = TEnding::OutOfMemory;
+  }
+  Report.CpuTime = Meter.CpuTime();
+  Report.PeakMemoryBytes = Meter.PeakBytes();
+  return Report;
+}
+
+void TSupervisor::AwaitEvent(TSteadyClock::time_point until) {
+  const auto wait = std::chrono::ceil<std::chrono::milliseconds>(until - TSteadyClock::now());
+  pollfd entry{.fd = ChildSignals.Get(), .events = POLLIN};
+  if (poll(&entry, 1, std::max<int>(wait.count(), 0)) <= 0) return;
+  signalfd_siginfo taken{};
+  std::ignore = read(ChildSignals.Get(), &taken, sizeof taken);
+}
+
+// Returns whether there was one.
+bool TSupervisor::HandleEvent(int waitOptions) {
+  // Only a peek: a process's CPU clock can be read while it is a zombie, but not once it is reaped.
+  siginfo_t event{};
+  if (waitid(P_ALL, 0, &event, WEXITED | WNOWAIT | __WALL | waitOptions) != 0 || event.si_pid == 0) return false;
+  const pid_t thread = event.si_pid;
+  if (event.si_code != CLD_TRAPPED) {
+    const int status = Meter.Reap(thread);
+    if (thread == Program && !Ended) OnProgramEnd(status);
+    return true;
+  }
+  // Takes the stop and never a death, which may have overtaken it and has its own turn.
+  event = {};
+  if (waitid(P_PID, thread, &event, WSTOPPED | WNOHANG | __WALL) == 0 && event.si_pid == thread) {
+    OnStop(thread, event.si_status);
+  }
+  return true;
+}
+
+void TSupervisor::OnStop(pid_t thread, int status) {
+  Meter.Add(thread);
+  const int event = status >> 8;
+  const int signal = event == 0 ? status : 0;
+  if (!Ended) {
+    if (event == PTRACE_EVENT_EXEC) OnExec(thread);
+    if (event == PTRACE_EVENT_SECCOMP && Started) OnCall(thread);
+    if (signal != 0) OnSignal(thread, signal);
+  }
+  if (Ended) {
+    kill(thread, SIGKILL);
+  } else {
+    // Job control has no meaning here: a program that stops itself simply goes on.
+    ptrace(PTRACE_CONT, thread, nullptr, static_cast<unsigned long>(signal));
+  }
+}
+
+void TSupervisor::OnExec(pid_t thread) {
+  if (std::exchange(Started, true)) return;
+  Meter.Discount(thread);
+  // Its capabilities already put this process beyond the program's reach; this is a second lock.
+  Checked(prctl(PR_SET_DUMPABLE, 0), "close the supervisor to inspection");
+  // Static arrays are one block that is asked for at the start.
+  const auto status = ReadProcessStatus(thread);
+  if (status && status->DataBytes > std::max(Request.Limits.MemoryBytes, LargeMappingBytes)) End(TEnding::OutOfMemory);
+}
+
+void TSupervisor::OnCall(pid_t thread) {
+  std::optional<TStoppedCall> stopped = TStoppedCall::Of(thread);
+  if (!stopped) return;
+  if (stopped->RequestedMemory() > Request.Limits.MemoryBytes) return End(TEnding::OutOfMemory);
+  if (!Request.Watched.empty() && !ServerAllows(*stopped)) return End(TEnding::Forbidden);
+  stopped->RefuseIfUnsafe();
+}
+
+bool TSupervisor::ServerAllows(TStoppedCall& stopped) {
+  std::optional<TProgramCall> call = stopped.Translate();
+  if (!call || std::ranges::find(Request.Watched, call->Function) == Request.Watched.end()) return true;
+  call->ProcessId = Program;
+  const auto answer = Server.Send(THelperMessage(*call)) ? Server.Receive<TCallAnswer>() : std::nullopt;
+  if (!answer || !answer->Allowed) return false;
+  if (call->Function == TWatchedFunction::CreateFile && answer->OpenMode != call->OpenMode) {
+    stopped.SetOpenMode(answer->OpenMode);
+  }
+  return true;
+}
+
+// A fault is no verdict by itself: virtual machines take and handle them in their normal course.
+void TSupervisor::OnSignal(pid_t thread, int signal) {
+  // A tracer sees this one even when the program ignores it, as most run-times do.
+  if (signal == SIGXFSZ) return End(TEnding::OutOfSpace);
+  const TFault fault = FaultOfPendingSignal(thread);
+  if (fault == TFault::OtherSignal) return;
+  LastFaultBySignal[signal] = fault;
+  if (Report.FirstFault == TFault::None) Report.FirstFault = fault;
+}
+
+void TSupervisor::OnProgramEnd(int status) {
+  Report.Code = WIFEXITED(status) ? WEXITSTATUS(status) : WTERMSIG(status);
+  if (Started && WIFEXITED(status)) return End(TEnding::Exited);
+  if (Started) {
+    const auto known = LastFaultBySignal.find(Report.Code);
+    Report.FatalFault = known != LastFaultBySignal.end() ? known->second : TFault::OtherSignal;
+    return End(TEnding::Crashed);
+  }
+  // An image too large to be mapped is found out when exec can no longer return.
+  if (WIFSIGNALED(status) || Report.Code == ENOMEM) return End(TEnding::OutOfMemory);
+  Report.StartError = ExplainLaunchExit(Report.Code, Streams);
+  End(TEnding::NotStarted);
+}
+
+void TSupervisor::CheckSizes() {
+  if (Meter.PeakBytes() > Request.Limits.MemoryBytes) End(TEnding::OutOfMemory);
+  if (UsedRunSpace() > SpaceLimit) End(TEnding::OutOfSpace);
+}
+
+void TSupervisor::End(TEnding ending) {
+  if (std::exchange(Ended, true)) return;
+  Report.Ending = ending;
+  // From process 1 this is everything else in the namespace, and nothing beyond it.
+  kill(-1, SIGKILL);
+}
+
+}  // namespace velmarion
