@@ -21,14 +21,13 @@ TStyleList StyleList;
 
 namespace {
 
-constexpr std::string_view PageText =
+constexpr std::string_view HeadText =
 #include "modules/web/resources/texts/head.html.inc"
-// The body follows the shared head.
+    ;
+constexpr std::string_view PageText =
 #include "modules/web/resources/texts/page.html.inc"
     ;
 constexpr std::string_view FrameText =
-#include "modules/web/resources/texts/head.html.inc"
-// The body follows the shared head.
 #include "modules/web/resources/texts/frame.html.inc"
     ;
 constexpr std::string_view FragmentText =
@@ -119,8 +118,8 @@ std::string_view TMimeTable::GetFileMIMEType(std::string_view fileName) const {
 
 void LoadResources(const std::string& imagesDirectory) {
   ClearResources();
-  PageTemplate = BuildTemplate(PageText);
-  FrameTemplate = BuildTemplate(FrameText);
+  PageTemplate = BuildTemplate(std::string(HeadText).append(PageText));
+  FrameTemplate = BuildTemplate(std::string(HeadText).append(FrameText));
   FragmentTemplate = BuildTemplate(FragmentText);
   BareTemplate = BuildTemplate(BareText);
   ScanImages(imagesDirectory, "");

@@ -32,8 +32,9 @@ constexpr std::string_view MissingTemplatePage =
 
 // Finds a lower-case needle in a text of any letter case.
 size_t FindLower(std::string_view text, size_t start, std::string_view needle) {
-  const auto found = std::ranges::search(text.substr(start), needle, {}, ToLower);
-  return found.empty() ? std::string_view::npos : found.begin() - text.begin();
+  const auto found = std::search(text.begin() + start, text.end(), needle.begin(), needle.end(),
+                                 [](char letter, char lower) { return ToLower(letter) == lower; });
+  return found == text.end() ? std::string_view::npos : found - text.begin();
 }
 
 // The slot and its default text, from what stands between the two halves of a marker: "NAME>default".
