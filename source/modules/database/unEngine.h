@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "modules/core/unStatus.h"
 #include "modules/core/unSyncSemaphore.h"
 
 namespace velmarion {
@@ -26,5 +27,8 @@ class TEngine {
   const std::unique_ptr<TFirebirdConnection> Connection;
   TSyncSemaphore Semaphore{1};
 };
+
+// Whether the status says that the database has gone away; the next statement then attaches anew.
+bool IsLostConnection(TStatus status);
 
 }  // namespace velmarion

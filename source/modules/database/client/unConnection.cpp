@@ -4,6 +4,8 @@
 #include <climits>
 #include <utility>
 
+#include "modules/database/unEngine.h"
+
 namespace velmarion {
 namespace {
 
@@ -21,6 +23,10 @@ std::string AttachItem(char tag, const std::string& value) {
 
 }  // namespace
 
+bool IsLostConnection(TStatus status) {
+  return std::ranges::count(LostConnectionCodes, static_cast<ISC_STATUS>(status)) != 0;
+}
+
 TFirebirdConnection::TFirebirdConnection(std::string databaseFile, std::string userName, std::string password)
     : DatabaseFile(std::move(databaseFile)), UserName(std::move(userName)), Password(std::move(password)) {}
 
@@ -35,7 +41,7 @@ TStatus TFirebirdConnection::Connect() {
 }
 
 void TFirebirdConnection::DropIfLost(TStatus status) {
-  if (std::ranges::count(LostConnectionCodes, static_cast<ISC_STATUS>(status)) != 0) Drop();
+  if (IsLostConnection(status)) Drop();
 }
 
 void TFirebirdConnection::Disconnect() {
