@@ -1,5 +1,7 @@
 #include "platform/unCodePage.h"
 
+#include <iconv.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -56,6 +58,21 @@ std::weak_ordering CompareText(std::string_view left, std::string_view right) {
 std::weak_ordering CompareCollated(std::string_view left, std::string_view right) {
   const auto order = CompareBy(left, right, [](int byte) { return DictionaryPlace[byte]; });
   return std::is_neq(order) ? order : CompareBy(left, right, [](int byte) { return LowerMap[byte] != byte; });
+}
+
+std::string FileNameToText(std::string_view name) {
+  std::string original(name);
+  iconv_t converter = iconv_open("windows-1251", "UTF-8");
+  if (converter == reinterpret_cast<iconv_t>(-1)) return original;
+
+  std::string text(name.size(), '\0');
+  char* in = original.data();
+  char* out = text.data();
+  size_t inLeft = original.size();
+  size_t outLeft = text.size();
+  iconv(converter, &in, &inLeft, &out, &outLeft);
+  iconv_close(converter);
+  return inLeft == 0 ? text.substr(0, text.size() - outLeft) : original;
 }
 
 // Read from the environment, so that the locale need not be generated on the machine.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <compare>
+#include <string>
 #include <string_view>
 
 namespace velmarion {
@@ -15,6 +16,9 @@ std::weak_ordering CompareText(std::string_view left, std::string_view right);
 
 // Dictionary order: signs, digits, Latin letters, Cyrillic letters. Case only breaks a tie, small letters first.
 std::weak_ordering CompareCollated(std::string_view left, std::string_view right);
+
+// Names on disk are UTF-8. One that is not, or that has a letter which the code page lacks, stays as it is.
+std::string FileNameToText(std::string_view name);
 
 // The code page that goes with the process's locale: 1251 for a Russian one, else 1252.
 int GetLocaleAnsiCodePage();
