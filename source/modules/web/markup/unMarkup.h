@@ -1,0 +1,53 @@
+// The small words of the site's markup. Every argument is HTML already, and every URL comes from a builder:
+// nothing here escapes unless it says so.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "platform/unDateTime.h"
+
+namespace velmarion {
+
+constexpr std::string_view LineBreak = "<br />";
+constexpr std::string_view BlankLine = "<br /><br />";
+
+// Ready-made attributes; like the result of Attribute, each begins with a blank.
+constexpr std::string_view NewWindow = R"( target="_blank")";
+constexpr std::string_view Hidden = R"( style="display: none;")";
+constexpr std::string_view VisitedClass = R"( class="visited")";
+constexpr std::string_view HelpCursor = R"( style="cursor: help;")";
+
+// Nothing for an empty value.
+std::string Attribute(std::string_view name, std::string_view value);
+inline std::string Id(std::string_view id) { return Attribute("id", id); }
+
+std::string Tag(std::string_view name, std::string_view html, std::string_view attributes = {});
+inline std::string Bold(std::string_view html) { return Tag("b", html); }
+inline std::string Span(std::string_view html, std::string_view attributes) { return Tag("span", html, attributes); }
+std::string Link(std::string_view url, std::string_view html, std::string_view attributes = {});
+// A link to an outside address, as the configuration gives it, whose text ends in the host's name.
+std::string OutsideLink(std::string_view address, std::string_view textBeforeHost = {});
+
+// Leaves out the empty ones.
+std::string Join(std::string_view separator, std::initializer_list<std::string_view> pieces);
+
+// Statements for the site's script, each ending in ";".
+std::string ShowScript(std::string_view id);
+std::string HideScript(std::string_view id);
+std::string LoadScript(std::string_view url, std::string_view id);
+std::string GoToScript(std::string_view url);
+
+std::string ScriptBlock(std::string_view statements);
+std::string BlinkScriptBlock(std::string_view id);
+
+// A place that the script fills with another page's answer.
+std::string Fragment(std::string_view id, std::string_view url);
+
+// Hours, minutes and seconds in the elements `id`_hours, `id`_mins and `id`_secs, then a line break.
+// The browser moves them by `step` seconds each second, and reloads the page when they run out.
+std::string TickingClock(std::string_view id, TTimeSpan time, int step);
+inline std::string Countdown(std::string_view id, TTimeSpan left) { return TickingClock(id, left, -1); }
+
+}  // namespace velmarion
