@@ -36,6 +36,7 @@ class TIdHTTPResponseInfoFromApache {
   std::optional<TDateTime> LastModified;
   std::vector<TResponseCookie> Cookies;
   std::string Content;
+  std::string ContentFile;  // the path of a file to send in place of Content, without reading it into memory
 };
 
 }  // namespace velmarion

@@ -1,0 +1,8 @@
+#include "modules/web/unServices.h"
+
+namespace velmarion {
+
+bool ConfigProcessed = false;
+std::unique_ptr<TEngine> Engine;
+
+}  // namespace velmarion
