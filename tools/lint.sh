@@ -24,8 +24,9 @@ check_includes() {
   may_include modules/database platform modules/core
   may_include modules/judge "${base[@]}"
   may_include modules/web "${base[@]}"
-  may_include pages/contest "${base[@]}" modules/web
-  may_include pages/community "${base[@]}" modules/web
+  may_include pages/common "${base[@]}" modules/web
+  may_include pages/contest "${base[@]}" modules/web pages/common
+  may_include pages/community "${base[@]}" modules/web pages/common
   only_in modules/web/host 'httpd\.h|http_|ap_|apr_'
   only_in modules/database 'ibase\.h|iberror\.h'
   only_in platform 'unistd\.h|fcntl\.h|dlfcn\.h|sys/|linux/|seccomp\.h'

@@ -1,0 +1,97 @@
+#include "modules/core/text/unNumbers.h"
+#include "modules/core/text/unText.h"
+#include "modules/core/unPassword.h"
+#include "modules/web/panels/unAccountPanels.h"
+#include "modules/web/producers/unPageProducer.h"
+#include "pages/community/session/unSession.h"
+#include "pages/community/unCommunityPages.h"
+
+namespace velmarion {
+namespace {
+
+constexpr TText Title = {"Войти", "Sign in"};
+
+// The sign-in form; the one in the side column posts here too.
+class TSignInPR final : public TFormedPageProducer {
+ public:
+  using TFormedPageProducer::TFormedPageProducer;
+  static constexpr auto Accepts = IsSignInPath;
+
+ private:
+  void Serve() override {
+    if (IsGet()) {
+      Target.FID = HexToIntDef(GetCookie(UserIdCookie), 0);
+      Ask(TTab::None, "upassword");
+    } else if (IsPost()) {
+      SignIn();
+    }
+  }
+
+  void SignIn() {
+    if (!ReadId("uid", Target.FID)) return ReportPageError(*this);
+    const std::string password = Trim(Param("upassword"));
+    if (password.empty()) {
+      return AskAgain("upassword",
+                      {"Не введён пароль. Пароль обязателен.", "You did not enter password. It is necessary."});
+    }
+
+    // Whoever was signed in here is signed out, whatever comes of the attempt.
+    const bool found = (!LoggedOn || RenewSession(*this, User)) && Step(IgnoreStreamEof(Executor.UserGetByID(Target)));
+    if (!found) return ReportPageError(*this);
+    if (!Target.Loaded) return AskAgain("uid", {"Неверный пользователь.", "Wrong username."});
+    if (!CheckPassword(password, Target.FPASSCRYPT))
+      return AskAgain("upassword", {"Неверный пароль.", "Wrong password."});
+
+    if (!ReplaceOldDigest(password) || !RenewSession(*this, Target)) return ReportPageError(*this);
+    if (Target.FBANNED != 0) return AskAgain("upassword", {BanMessage()});
+    EnterSite(*this, Target);
+  }
+
+  // Signing in is the only time that the password behind an old digest is known.
+  bool ReplaceOldDigest(std::string_view password) {
+    if (!IsLegacyPassCrypt(Target.FPASSCRYPT)) return true;
+    Target.FPASSCRYPT = HashPassword(password);
+    return Step(Executor.UserProps(Target));
+  }
+
+  std::string BanMessage() const {
+    const std::string ban = Text({"Ваш аккаунт заблокирован.", "Your account is banned."});
+    return Target.FBANREASON.empty() ? ban
+                                     : ban + Text({" Причина:<br />{}", " Reason is:<br />{}"}, Target.FBANREASON);
+  }
+
+  void Ask(TTab tab, std::string_view field, std::string message = {}) {
+    const bool loaded =
+        Step(Executor.DirectiveGetByID(SignUpAllowed)) && Step(Executor.UserSelectSortNMQ_R(AllRows, Users));
+    if (!loaded) return ReportPageError(*this);
+    RenderForm(PageTemplate, tab, field, std::move(message));
+  }
+
+  void AskAgain(std::string_view field, TText message) { Ask(TTab::Users, field, Text(message)); }
+
+  void WriteTitle() override { WriteSiteTitle(Text(Title)); }
+  void WriteCapBox() override { WriteHeading(Text(Title)); }
+
+  void WriteSideBox() override {
+    if (SignUpAllowed.IsOn()) WriteSignUpBox(*this);
+  }
+
+  void WriteForm() override {
+    TForm form = NewForm(SignInUrl(Language));
+    form.SelectRow({"Имя*", "Name*"}, "uid", UserOptions(Users, Target.FID),
+                   {.Class = "edit165", .OnChange = "setFocus('m_upassword');"});
+    form.PasswordRow({"Пароль*", "Password*"}, "upassword", {.Class = "edit165"});
+    form.Row({}, SubmitButton("OK", "button100"));
+    Write(form);
+  }
+
+  TDirective SignUpAllowed{Recycle, SIGNUPALLOW};
+  TUsersPack Users{Recycle};
+  TUser Target{Recycle};
+};
+
+}  // namespace
+
+const TProducerClassObject SignInPage = PageClass<TSignInPR>;
+
+}  // namespace velmarion

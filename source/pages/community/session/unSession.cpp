@@ -1,0 +1,28 @@
+#include "pages/community/session/unSession.h"
+
+#include "modules/core/text/unNumbers.h"
+#include "modules/core/unTokens.h"
+
+namespace velmarion {
+
+void RenewTokens(TUser& user) {
+  user.FSESSION = MakeSessionToken();
+  user.FANCHOR = MakeSessionToken();
+}
+
+bool RenewSession(TProducer& page, TUser& user) {
+  user.FIPADDRESS = page.Request.RemoteIP;
+  RenewTokens(user);
+  return page.Step(page.Executor.UserSetSession(user));
+}
+
+void SetUserIdCookie(TProducer& page, const TUser& user) { page.SetCookie(UserIdCookie, IntToHexText(user.FID)); }
+
+void EnterSite(TProducer& page, const TUser& user) {
+  SetUserIdCookie(page, user);
+  page.SetCookie(SessionCookie, user.FSESSION);
+  page.SetCookie(AnchorCookie, user.FANCHOR);
+  page.Redirect(IndexUrl(page.Language));
+}
+
+}  // namespace velmarion

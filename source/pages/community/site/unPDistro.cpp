@@ -1,0 +1,33 @@
+#include "modules/core/unConfiguration.h"
+#include "modules/web/producers/unProducer.h"
+#include "pages/community/unCommunityPages.h"
+#include "platform/unFiles.h"
+
+namespace velmarion {
+namespace {
+
+// Hands out a file of the installation's distros directory.
+class TDistroPR final : public TProducer {
+ public:
+  using TProducer::TProducer;
+  static constexpr auto Accepts = IsDistroPath;
+
+ private:
+  bool IsAnonymous() const override { return true; }
+
+  // The name holds no "/", and "", "." and ".." name no regular file, so nothing outside the directory is reached.
+  void Serve() override {
+    const std::string_view name = RequestedFileName(Request);
+    const std::string path = Configuration.DistrosDirectory().append(name);
+    if (name.find_first_of("\\:") != std::string_view::npos || !FileExists(path)) return;
+
+    Response.ContentFile = path;
+    Send("application/octet-stream");
+  }
+};
+
+}  // namespace
+
+const TProducerClassObject DistroPage = PageClass<TDistroPR>;
+
+}  // namespace velmarion
