@@ -24,7 +24,7 @@ TRunReport Supervise(const TRunRequest& request, const TFilter& filter, const TC
   TRunFiles files(request);
   EnterRunRoot(request);
   files.CopyIn();
-  SealRunRoot(request.Limits.OutputBytes);
+  LimitRunSpace(request.Limits.OutputBytes);
 
   TRunReport report = TSupervisor(request, files.Streams(), server).Run(filter);
 

@@ -146,6 +146,13 @@ void BuildRoot(const TRunRequest& request) {
   Mount("proc", "proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, "subset=pid,hidepid=ptraceable");
 }
 
+void MakeReadOnly() {
+  SetMountAttributes("/", AT_RECURSIVE, {.attr_set = MOUNT_ATTR_RDONLY | MOUNT_ATTR_NOSUID});
+  for (const std::string_view directory : WritableDirectories) {
+    SetMountAttributes(directory, 0, {.attr_clr = MOUNT_ATTR_RDONLY});
+  }
+}
+
 }  // namespace
 
 void EnterRunRoot(const TRunRequest& request) {
@@ -153,19 +160,14 @@ void EnterRunRoot(const TRunRequest& request) {
     BuildRoot(request);
     Checked(syscall(SYS_pivot_root, ".", "."), "change the root");
     Checked(umount2(".", MNT_DETACH), "drop the old root");
+    MakeReadOnly();
     Checked(chdir(std::string(SandboxWorkDirectory).c_str()), "enter", SandboxWorkDirectory);
   });
 }
 
-void SealRunRoot(uint64_t room) {
-  Advised(MountAdvice, [&] {
-    const std::string size = "size=" + std::to_string(UsedRunSpace() + room + SpareSpace);
-    Mount(nullptr, "/", nullptr, MS_REMOUNT | MS_NOSUID | MS_NODEV, size.c_str());
-    SetMountAttributes("/", AT_RECURSIVE, {.attr_set = MOUNT_ATTR_RDONLY | MOUNT_ATTR_NOSUID});
-    for (const std::string_view directory : WritableDirectories) {
-      SetMountAttributes(directory, 0, {.attr_clr = MOUNT_ATTR_RDONLY});
-    }
-  });
+void LimitRunSpace(uint64_t room) {
+  const std::string size = "size=" + std::to_string(UsedRunSpace() + room + SpareSpace);
+  Mount(nullptr, std::string(SandboxWorkDirectory), nullptr, MS_REMOUNT | MS_NOSUID | MS_NODEV, size.c_str());
 }
 
 uint64_t UsedRunSpace() {

@@ -11,9 +11,8 @@ namespace velmarion {
 // Builds it and makes it the root of the calling process, which must be process 1 of a run.
 void EnterRunRoot(const TRunRequest& request);
 
-// Leaves a little more than `room` for the program to write, so that going beyond `room` shows in UsedRunSpace, and
-// makes everything but the two directories read-only.
-void SealRunRoot(uint64_t room);
+// Leaves a little more than `room` for the program to write, so that going beyond `room` shows in UsedRunSpace.
+void LimitRunSpace(uint64_t room);
 
 uint64_t UsedRunSpace();
 
