@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "modules/core/text/unNumbers.h"
+#include "modules/core/text/unText.h"
 #include "platform/unCodePage.h"
 
 namespace velmarion {
@@ -75,6 +76,21 @@ std::string FormatTimeNumeric(TDateTime time) {
 }
 
 std::string FormatDateTimeNumeric(TDateTime time) { return FormatDateNumeric(time) + " " + FormatTimeNumeric(time); }
+
+std::optional<TDateTime> TryParseDateTimeNumeric(std::string_view text) {
+  const size_t blank = std::min(text.find(' '), text.size());
+  const std::string clock = Trim(text.substr(blank));
+  const std::vector<std::string_view> date = Split(text.substr(0, blank), '.');
+  std::vector<std::string_view> time = Split(clock.empty() ? "0:0" : std::string_view(clock), ':');
+  if (time.size() == 2) time.emplace_back("0");
+  if (date.size() != 3 || time.size() != 3) return std::nullopt;
+
+  const auto number = [](std::string_view digits) { return TextToIntDef(digits, -1); };
+  TCalendarTime moment{number(date[2]), number(date[1]), number(date[0]),
+                       number(time[0]), number(time[1]), number(time[2])};
+  if (moment.Year >= 0 && moment.Year < 100) moment.Year += 2000;
+  return moment.IsValid() ? std::optional(TDateTime::FromCalendar(moment)) : std::nullopt;
+}
 
 std::string FormatDayWord(TLanguage language, TDateTime time, TDateTime now) {
   const auto daysAhead = (time.StartOfDay() - now.StartOfDay()) / chrono::days(1);

@@ -2,7 +2,9 @@
 // language but Russian counts as English. Any thread may call these.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "modules/core/unLanguage.h"
 #include "platform/unDateTime.h"
@@ -21,6 +23,8 @@ std::string FormatTimeText(TLanguage language, TDateTime time);
 std::string FormatDateNumeric(TDateTime time);
 std::string FormatTimeNumeric(TDateTime time);
 std::string FormatDateTimeNumeric(TDateTime time);
+// Reads that form back. The seconds or the whole time may be left out, and a year below 100 is one of this century.
+std::optional<TDateTime> TryParseDateTimeNumeric(std::string_view text);
 
 // "yesterday" and the like within two days of `now`, else the date.
 std::string FormatDayWord(TLanguage language, TDateTime time, TDateTime now);
