@@ -59,11 +59,19 @@ std::string Fragment(std::string_view id, std::string_view url) {
   return Span("", Id(id)) + "\r\n" + ScriptBlock(LoadScript(url, id));
 }
 
-std::string TickingClock(std::string_view id, TTimeSpan time, int step) {
-  return fmt::format(
-             R"(<span id="{0}_hours">{1}</span>:<span id="{0}_mins">{2}</span>:<span id="{0}_secs">{3}</span><br />)",
-             id, FormatDurationHours(time), FormatMinutes2(time), FormatSeconds2(time)) +
-         ScriptBlock(fmt::format("tickTime('{0}_secs', '{0}_mins', '{0}_hours', {1});", id, step));
+std::string ReloadScriptBlock(TTimeSpan delay) {
+  return ScriptBlock(fmt::format("setTimeout(function(){{loadDocument(u, oid);}}, {});", delay.count()));
+}
+
+std::string TickingClock(TTimeSpan time, int step, std::string_view prefix, std::string_view suffix) {
+  const auto id = [&](std::string_view part) { return fmt::format("{}_{}{}", prefix, part, suffix); };
+  return Join(":", {Span(FormatDurationHours(time), Id(id("hours"))), Span(FormatMinutes2(time), Id(id("mins"))),
+                    Span(FormatSeconds2(time), Id(id("secs")))}) +
+         ScriptBlock(fmt::format("tickTime('{}', '{}', '{}', {});", id("secs"), id("mins"), id("hours"), step));
+}
+
+std::string Countdown(TTimeSpan left, std::string_view prefix, std::string_view suffix) {
+  return TickingClock(left, -1, prefix, suffix).append(LineBreak);
 }
 
 }  // namespace velmarion

@@ -17,6 +17,7 @@ constexpr std::string_view BlankLine = "<br /><br />";
 constexpr std::string_view NewWindow = R"( target="_blank")";
 constexpr std::string_view Hidden = R"( style="display: none;")";
 constexpr std::string_view VisitedClass = R"( class="visited")";
+constexpr std::string_view AcceptedStyle = R"( style="color: green;")";
 constexpr std::string_view HelpCursor = R"( style="cursor: help;")";
 
 // Nothing for an empty value.
@@ -45,9 +46,13 @@ std::string BlinkScriptBlock(std::string_view id);
 // A place that the script fills with another page's answer.
 std::string Fragment(std::string_view id, std::string_view url);
 
-// Hours, minutes and seconds in the elements `id`_hours, `id`_mins and `id`_secs, then a line break.
+// For a fragment that asks for itself again; it runs inside loadDocument, whose arguments it names.
+std::string ReloadScriptBlock(TTimeSpan delay);
+
+// Hours, minutes and seconds in elements named `prefix`_hours`suffix`, _mins and _secs.
 // The browser moves them by `step` seconds each second, and reloads the page when they run out.
-std::string TickingClock(std::string_view id, TTimeSpan time, int step);
-inline std::string Countdown(std::string_view id, TTimeSpan left) { return TickingClock(id, left, -1); }
+std::string TickingClock(TTimeSpan time, int step, std::string_view prefix, std::string_view suffix);
+// Ends its line.
+std::string Countdown(TTimeSpan left, std::string_view prefix, std::string_view suffix = {});
 
 }  // namespace velmarion

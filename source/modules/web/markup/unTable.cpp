@@ -57,6 +57,8 @@ void TTable::AddRow(std::span<const TCell> cells, std::string_view attributes, s
   Text += "</tr>\r\n";
 }
 
+TCell HeadingCell(std::string_view html) { return Bold(html); }
+
 TCell LabelCell(std::string_view html) { return TCell(html).Class("dark").Right(); }
 
 std::string CodeBox(std::string_view id) {

@@ -49,7 +49,7 @@ class TTable {
 
   // One bold, centred cell over all the columns.
   void Title(std::string_view html, int columns = 1);
-  // Column headings; the caller makes them bold.
+  // A row of column headings.
   void Header(std::span<const TCell> cells);
   void Header(std::initializer_list<TCell> cells) { Header(std::span(cells)); }
 
@@ -70,6 +70,8 @@ class TTable {
   bool HasRows = false;
 };
 
+// The name of a column.
+TCell HeadingCell(std::string_view html);
 // The dark cell that names its row.
 TCell LabelCell(std::string_view html);
 

@@ -50,14 +50,14 @@ void AddContestClock(TSideBox& box, const TProducer& page, const TContest& conte
   constexpr std::string_view NoticeId = "smt_contest_started";
   const TDateTime now = page.CreatedAt;
   switch (contest.GetPhase(now)) {
-    case TContestPhase::NotStarted: box.Add("До начала: ").Add(Countdown("smt", contest.FSTARTED - now)); break;
+    case TContestPhase::NotStarted: box.Add("До начала: ").Add(Countdown(contest.FSTARTED - now, "smt")); break;
     case TContestPhase::Running:
     case TContestPhase::Frozen:
       if (contest.GetElapsedMinutes(now) < MinutesOfStartNotice) {
         box.Line(Tag("b", page.Text({"Турнир начался!", "The contest has started!"}), Id(NoticeId)));
         box.Add(BlinkScriptBlock(NoticeId));
       }
-      box.Add("Осталось: ").Add(Countdown("smt", contest.FFINISHED - now));
+      box.Add("Осталось: ").Add(Countdown(contest.FFINISHED - now, "smt"));
       break;
     case TContestPhase::Finished: box.Line(page.Text({"Турнир завершён!", "The contest is finished!"})); break;
   }
