@@ -8,15 +8,36 @@ namespace velmarion {
 std::span<const TProducerClassObject> PageTable() {
   // clang-format off
   static const TProducerClassObject pages[] = {
+      ContestPage,
+      ContestCreatePage,
+      ContestDeletePage,
+      ContestDiscussPage,
+      ContestListPage,
+      ContestPropsPage,
+      ContestScoreboardPage,
+      ContestScoreboardGridPage,
       DistroPage,
       ErrorPage,
       ImagePage,
       IndexPage,
+      ProblemDiscussPage,
       ScriptPage,
+      SectionPage,
+      SectionCreatePage,
+      SectionDeletePage,
+      SectionDiscussPage,
+      SectionListPage,
+      SectionPropsPage,
       SignInPage,
       SignOutPage,
       StylePage,
       TestDeletePage,
+      VolumePage,
+      VolumeCreatePage,
+      VolumeDeletePage,
+      VolumeDiscussPage,
+      VolumeListPage,
+      VolumePropsPage,
   };
   // clang-format on
   return pages;

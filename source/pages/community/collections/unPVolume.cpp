@@ -1,0 +1,23 @@
+#include "pages/common/collections/unCollectionProducer.h"
+#include "pages/community/unCommunityPages.h"
+
+namespace velmarion {
+namespace {
+
+class TVolumePR final : public TCollectionProducer {
+ public:
+  explicit TVolumePR(const TPageCall& call) : TCollectionProducer(call, VolumeTable) {}
+  static constexpr auto Accepts = IsVolumePath;
+
+ private:
+  void WriteNoProblems() override {
+    TCollectionProducer::WriteNoProblems();
+    WriteHowToAddProblems();
+  }
+};
+
+}  // namespace
+
+const TProducerClassObject VolumePage = PageClass<TVolumePR>;
+
+}  // namespace velmarion

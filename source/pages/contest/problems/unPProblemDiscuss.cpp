@@ -1,0 +1,37 @@
+#include "pages/common/collections/unDiscussion.h"
+#include "pages/common/unProblemProducer.h"
+#include "pages/contest/unContestPages.h"
+
+namespace velmarion {
+namespace {
+
+// Opens the problem's discussion.
+class TProblemDiscussPR final : public TProblemProducer {
+ public:
+  using TProblemProducer::TProblemProducer;
+  static constexpr auto Accepts = IsProblemDiscussPath;
+
+ private:
+  void Serve() override {
+    if (!IsGet()) return;
+
+    const bool ready = LoadProblem() && LoadTopic(Topic, Problem.FDISCUSSID) && (Topic.Loaded || StartDiscussion());
+    if (!ready) return ReportPageError(*this);
+    RedirectToDiscussion(*this, Topic);
+  }
+
+  bool StartDiscussion() {
+    if (!CreateDiscussion(*this, Topic, ProblemsForumId, {"Задача", "Problem"}, {Problem.FNAMERU, Problem.FNAMEEN}))
+      return false;
+    Problem.FDISCUSSID = Topic.FID;
+    return Step(Executor.ProblemSetDiscussID(Problem));
+  }
+
+  TTopic Topic{Recycle};
+};
+
+}  // namespace
+
+const TProducerClassObject ProblemDiscussPage = PageClass<TProblemDiscussPR>;
+
+}  // namespace velmarion
