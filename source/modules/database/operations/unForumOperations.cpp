@@ -59,7 +59,7 @@ TStatus TExecutor::TopicSelectByFIDSortFCD_R(int forumId, TRows rows, TTopicsPac
 
 TStatus TExecutor::TopicSelectByFIDSortLCD_R(int forumId, TRows rows, TTopicsPack& topics) {
   return Topics.Select(Engine, topics, rows,
-                       Sql("where FFORUMID = ? order by FLASTCREATED desc, FLASTREPLYID desc, FID desc", forumId));
+                       Sql("where FFORUMID = ? order by FLASTCREATED desc, FLASTREPLYID desc", forumId));
 }
 
 TStatus TExecutor::TopicGetByID(TTopic& topic) { return Topics.GetByID(Engine, topic); }
