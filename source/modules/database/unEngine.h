@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "modules/core/graphics/unGraphics.h"
 #include "modules/core/unStatus.h"
 #include "modules/core/unSyncSemaphore.h"
 
@@ -22,6 +23,9 @@ class TEngine {
   // Waits without a time limit; the lock is not re-entrant.
   TFirebirdConnection& LockConnection();
   void UnlockConnection();
+
+  // Needs no lock.
+  const TGraphics Graphics{};
 
  private:
   const std::unique_ptr<TFirebirdConnection> Connection;
