@@ -1,0 +1,46 @@
+// Uses too much of something, in the way that its argument names, and never ends by itself.
+#include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+static const size_t Megabyte = 1 << 20;
+static char Block[Megabyte];
+
+static void Take(size_t megabytes) {
+  while (megabytes-- > 0) memset(malloc(Megabyte), 1, Megabyte);
+}
+
+static void* Grow(void*) {
+  Take(1024);
+  for (;;) pause();
+}
+
+int main(int, char** arguments) {
+  const auto is = [&](const char* way) { return strcmp(arguments[1], way) == 0; };
+  signal(SIGXFSZ, SIG_IGN);
+  if (is("heap")) Grow(0);
+  if (is("one-block")) printf("%p", malloc(100000 * Megabyte));
+  if (is("last-thread")) {
+    pthread_t thread;
+    pthread_create(&thread, 0, Grow, 0);
+    pthread_exit(0);
+  }
+  if (is("processes")) {
+    for (int doubling = 0; doubling < 3; ++doubling) fork();
+    Take(16);
+  }
+  while (is("output")) write(1, Block, Megabyte);
+  while (is("files")) {
+    char name[] = "/tmp/XXXXXX";
+    const int file = mkstemp(name);
+    write(file, Block, Megabyte);
+    close(file);
+  }
+  if (is("stopped")) raise(SIGSTOP);
+  while (is("traced-calls")) kill(getpid(), 0);
+  for (;;) pause();
+}

@@ -1,0 +1,179 @@
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "platform/confinement/unSandbox.h"
+#include "platform/unDescriptor.h"
+#include "platform/unFiles.h"
+#include "support/unUnprivilegedInstallation.h"
+
+namespace velmarion {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr uint64_t Megabyte = 1 << 20;
+
+class Sandbox : public testing::Test {
+ protected:
+  TRunReport Run(std::vector<std::string> arguments, const std::stop_token& stop = {}) {
+    Request.Arguments = std::move(arguments);
+    TRunReport report = Box.Run(Request, Watcher, stop);
+    EXPECT_EQ(report.Failure, "");
+    return report;
+  }
+
+  // Leaves the sample in the work area as "program".
+  void Build(const std::string& sample) {
+    WriteFile(WorkArea + "sample.cpp", Installation.ReadCheckoutFile("tests/platform/confinement/samples/" + sample));
+    TRunRequest build = Request;
+    build.Arguments = {"g++", "-w", "-o", "program", "sample.cpp"};
+    build.Files = {"sample.cpp"};
+    build.KeepFiles = true;
+    build.Limits.MemoryBytes = 1024 * Megabyte;
+    ASSERT_THAT(Box.Run(build, {}, {}).NewFiles, ElementsAre("program")) << Read("stderr");
+  }
+
+  std::string Read(const std::string& name) const { return ReadFile(WorkArea + name).value_or("(missing)"); }
+
+  TUnprivilegedInstallation Installation;
+  std::string WorkArea = Installation / "workarea/";
+  TSandbox Box{Installation / "bin/velmarion-sandbox"};
+  TSandbox::TWatcher Watcher;
+  TRunRequest Request{
+      .Limits = {.WallTime = 60s, .MemoryBytes = 64 * Megabyte, .OutputBytes = 8 * Megabyte, .Tasks = 16},
+      .Directory = WorkArea,
+      .Files = {"program", "input.txt"},
+      .StdInFile = "stdin",
+      .StdOutFile = "stdout",
+      .StdErrFile = "stderr"};
+};
+
+TEST_F(Sandbox, LeavesNoWayOut) {
+  WriteFile(Installation / "secret.txt", "secret");
+  WriteFile(WorkArea + "unlisted.txt", "secret");
+  setenv("SERVER_SECRET", "1", 1);
+  const TDescriptor inheritable(open((Installation / "secret.txt").c_str(), O_RDONLY));
+  Build("tries_to_escape.cpp");
+
+  EXPECT_EQ(Run({"program", Installation.Path(), std::to_string(getpid())}).Ending, TEnding::Exited);
+  EXPECT_EQ(Read("stdout"), "done\n");
+
+  Build("calls_32_bit_kernel.cpp");
+  EXPECT_EQ(Run({"program"}).Ending, TEnding::Crashed);
+}
+
+TEST_F(Sandbox, HidesAnInstallationWithinAShownDirectoryButNotACompilerWithinThat) {
+  std::filesystem::create_directories(Installation / "site/compiler");
+  std::filesystem::create_directory_symlink("site/compiler", Installation / "link");
+  for (const char* name : {"open", "database", "site/configuration", "site/compiler/tool"}) {
+    WriteFile(Installation / name, std::string(name) + ";");
+  }
+  Request.ShownPaths = {Installation / "link/", Installation.Path(), "/", "", "/no/such/directory"};
+  Request.HiddenPaths = {Installation / "site/", Installation / "database"};
+
+  Run({"sh", "-c", "cd $0; cat open database site/configuration link/tool; echo >open || echo read-only",
+       Installation.Path()});
+  EXPECT_EQ(Read("stdout"), "open;site/compiler/tool;read-only\n");
+
+  Request.ShownPaths = {Installation / "link/"};
+  Run({"cat", Installation / "link/tool", Installation / "open"});
+  EXPECT_EQ(Read("stdout"), "site/compiler/tool;");
+}
+
+TEST_F(Sandbox, LetsNothingButTheStreamsOutOfARun) {
+  Build("plants_files.cpp");
+  WriteFile(WorkArea + "input.txt", "input");
+  WriteFile(WorkArea + "stdin", "input");
+
+  EXPECT_EQ(Run({"program"}).Code, 0);
+  EXPECT_THAT(ListDirectory(WorkArea), ElementsAre("input.txt", "program", "sample.cpp", "stderr", "stdin", "stdout"));
+  EXPECT_EQ(Read("stdout") + Read("stderr"), "outerr");
+
+  Run({"sh", "-c", "cat input.txt -; ls . /tmp"});
+  EXPECT_EQ(Read("stdout"), "inputinput.:\ninput.txt\nprogram\n\n/tmp:\n");
+}
+
+TEST_F(Sandbox, KeepsOnlyRegularFilesAndNoMoreThanTheLimit) {
+  Build("plants_files.cpp");
+  Request.KeepFiles = true;
+  EXPECT_THAT(Run({"program"}).NewFiles, ElementsAre("module.py"));
+  EXPECT_THAT(Run({"truncate", "-s", "5M", "hole1", "hole2", "hole3"}).NewFiles, testing::SizeIs(1));
+}
+
+TEST_F(Sandbox, BoundsProcessesAndLetsNoneOutliveTheRun) {
+  const std::string lock = Installation / "utils/lock";
+  WriteFile(lock, "");
+  Request.UtilsDirectory = Installation / "utils";
+  Build("forks_for_ever.cpp");
+
+  EXPECT_EQ(Run({"program", "../utils/lock"}).Ending, TEnding::Exited);
+  EXPECT_EQ(Read("stdout"), "15");
+  EXPECT_EQ(flock(TDescriptor(open(lock.c_str(), O_RDONLY)).Get(), LOCK_EX | LOCK_NB), 0);
+}
+
+TEST_F(Sandbox, EndsAProgramThatOutgrowsALimit) {
+  const struct {
+    const char* way;
+    TEnding ending;
+  } cases[] = {
+      {"heap", TEnding::OutOfMemory},      {"one-block", TEnding::OutOfMemory}, {"last-thread", TEnding::OutOfMemory},
+      {"processes", TEnding::OutOfMemory}, {"output", TEnding::OutOfSpace},     {"files", TEnding::OutOfSpace},
+      {"sleep", TEnding::OutOfTime},       {"stopped", TEnding::OutOfTime},     {"traced-calls", TEnding::OutOfTime}};
+  Build("outgrows.cpp");
+  for (const auto& [way, ending] : cases) {
+    Request.Limits.WallTime = ending == TEnding::OutOfTime ? 100ms : 60s;
+    const TRunReport report = Run({"program", way});
+    EXPECT_EQ(report.Ending, ending) << way;
+    EXPECT_LT(report.PeakMemoryBytes, 1024 * Megabyte) << way;
+    EXPECT_LE(Read("stdout").size(), Request.Limits.OutputBytes) << way;
+  }
+}
+
+TEST_F(Sandbox, ChargesAProgramAllOfItsOwnAndNothingOfTheServers) {
+  const std::string serverMemory(100 * Megabyte, 'x');
+  Build("hides_its_time.cpp");
+  const TRunReport report = Run({"program"});
+  EXPECT_GE(report.CpuTime, 195ms);
+  EXPECT_LT(report.CpuTime, 295ms);
+  EXPECT_GT(report.PeakMemoryBytes, Megabyte / 4);
+  EXPECT_LT(report.PeakMemoryBytes, 8 * Megabyte);
+}
+
+TEST_F(Sandbox, StopsOnRequestAndRunsAgainAfterwards) {
+  Request.Limits.WallTime = 1h;
+  Request.Watched = {TWatchedFunction::CreateProcess};
+  std::stop_source stop;
+  std::jthread stopper;
+  Watcher = [&](const TProgramCall&) {
+    stopper = std::jthread([&] {
+      std::this_thread::sleep_for(50ms);
+      stop.request_stop();
+    });
+    return TCallAnswer{.Allowed = true};
+  };
+  EXPECT_EQ(Run({"env", "/bin/sleep", "3600"}, stop.get_token()).Ending, TEnding::Stopped);
+  EXPECT_EQ(Run({"true"}).Ending, TEnding::Exited);
+}
+
+TEST_F(Sandbox, SaysWhyItCannotConfineAndRunsNothing) {
+  EXPECT_EQ(Box.FindFailure(), std::nullopt);
+  EXPECT_THAT(TSandbox(Installation / "missing").FindFailure(), testing::Optional(HasSubstr("run.sh")));
+
+  // Within a run namespaces are forbidden, as they are on a locked-down machine.
+  Request.UtilsDirectory = Installation / "bin";
+  EXPECT_EQ(Run({"../utils/velmarion-sandbox", "--check"}).Code, 1);
+  EXPECT_THAT(Read("stdout"), testing::MatchesRegex("cannot create a user namespace: .*sysctl [^\n]*\n"));
+
+  Request.Directory = Installation / "no-such-directory/";
+  EXPECT_EQ(Box.Run(Request, {}, {}).Ending, TEnding::Unconfined);
+}
+
+}  // namespace
+}  // namespace velmarion
