@@ -21,6 +21,9 @@
 
 namespace velmarion {
 
+class TSandbox;
+struct TRunReport;
+
 enum class TRunMode { Compiler, Checker, Solver };
 
 enum class TDebugLevel {
@@ -77,8 +80,12 @@ class TDebugger {
   TDebugger(std::string_view className, TRuntimeClass runtime);
 
  private:
-  struct TState;
-  std::unique_ptr<TState> State;
+  TRunReport RunConfined(const std::stop_token& stop);
+  void AppendReport(std::string_view text) const;
+
+  std::string_view ClassName;
+  TRuntimeClass Runtime;
+  std::unique_ptr<TSandbox> Sandbox;
 };
 
 // Runs a trivial program through the installation's bin/velmarion-sandbox. Gives nothing when that works, else one line
