@@ -100,13 +100,13 @@ void TForm::CheckRow(TText label, std::string_view name, bool checked, TText cap
 }
 
 void TForm::AreaRow(TText label, std::string_view name, std::string_view value, int limit, const TFieldExtras& extras) {
-  constexpr int Rows = 8;
   const std::string counter = FieldId(name) + "_counter";
-  const std::string handlers =
-      fmt::format(R"({0} onKeyPress="return checkLength(this.id, {1});" onKeyUp="keepLengthEx(this.id, {1}, '{2}');")",
-                  NoteFocus, limit, counter);
-  Row(label, TextArea(name, extras.Class, Rows, Editable(value), handlers) + "&nbsp;" + Span("", Id(counter)), name,
-      extras);
+  const std::string count = fmt::format("keepLengthEx(this.id, {}, '{}');", limit, counter);
+  const std::string handlers = std::string(NoteFocus) +
+                               Attribute("onKeyPress", fmt::format("return checkLength(this.id, {});", limit)) +
+                               Attribute("onKeyUp", Join(" ", {count, extras.OnKeyUp}));
+  Row(label, TextArea(name, extras.Class, extras.Rows, Editable(value), handlers) + "&nbsp;" + Span("", Id(counter)),
+      name, extras);
 }
 
 void TForm::TextOrFileRows(const TTextOrFileField& field) {

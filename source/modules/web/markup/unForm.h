@@ -31,6 +31,9 @@ struct TFieldExtras {
   std::string After;          // beside the control
   std::string OnChange;       // statements
   std::optional<TCell> Side;  // a third cell
+  // Of a text area.
+  int Rows = 8;
+  std::string_view OnKeyUp;
 };
 
 // A source or a statement that is either typed or uploaded, with links that switch between the two rows.

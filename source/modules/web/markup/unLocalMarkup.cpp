@@ -36,9 +36,12 @@ std::string TLocalMarkup::ScriptLink(std::string_view html, std::string_view sta
               fmt::format(R"({} onClick="{} return false;")", attributes, statements));
 }
 
-std::string TLocalMarkup::ConfirmLink(std::string_view html, std::string_view question, std::string_view url) const {
-  return ScriptLink(html, fmt::format("if (confirm('{}')) {{window.location.href='{}'}};", JsEncode(question),
-                                      JsEncode(HtmlDecode(url))));
+std::string TLocalMarkup::ConfirmLink(std::string_view html, std::string_view question, std::string_view url,
+                                      std::string_view attributes) const {
+  return ScriptLink(
+      html,
+      fmt::format("if (confirm('{}')) {{window.location.href='{}'}};", JsEncode(question), JsEncode(HtmlDecode(url))),
+      attributes);
 }
 
 std::string TLocalMarkup::AlertLink(std::string_view html, std::string_view message) const {

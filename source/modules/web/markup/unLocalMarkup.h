@@ -48,10 +48,16 @@ class TLocalMarkup {
   std::string ScriptLink(std::string_view html, std::string_view statements,
                          std::string_view attributes = NewWindow) const;
   // `question` and `message` are plain text.
-  std::string ConfirmLink(std::string_view html, std::string_view question, std::string_view url) const;
+  std::string ConfirmLink(std::string_view html, std::string_view question, std::string_view url,
+                          std::string_view attributes = NewWindow) const;
   std::string AlertLink(std::string_view html, std::string_view message) const;
   // The question: `prefix`, then the stored name in quotes and a question mark.
   std::string QuestionAbout(TText prefix, std::string_view storedName) const;
+
+  // The choice of a list other than the one that something is in.
+  std::string MoveToText(std::string_view name) const {
+    return Text({"перенести в &quot;{}&quot;", "move to &quot;{}&quot;"}, name);
+  }
 
   // A caption and an icon that both run the statements.
   std::string SwitchLinks(std::string_view caption, std::string_view icon, std::string_view statements) const;

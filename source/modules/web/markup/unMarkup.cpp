@@ -27,6 +27,8 @@ std::string OutsideLink(std::string_view address, std::string_view textBeforeHos
   return Link(AttrEncode(address), Join(" ", {textBeforeHost, host}), NewWindow);
 }
 
+std::string BulletLine(std::string_view html) { return fmt::format("&bull;&nbsp;{}<br />", html); }
+
 std::string Join(std::string_view separator, std::initializer_list<std::string_view> pieces) {
   std::string joined;
   for (const std::string_view piece : pieces) {

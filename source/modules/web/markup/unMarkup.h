@@ -31,6 +31,9 @@ std::string Link(std::string_view url, std::string_view html, std::string_view a
 // A link to an outside address, as the configuration gives it, whose text ends in the host's name.
 std::string OutsideLink(std::string_view address, std::string_view textBeforeHost = {});
 
+// An item of a list, ending its line.
+std::string BulletLine(std::string_view html);
+
 // Leaves out the empty ones.
 std::string Join(std::string_view separator, std::initializer_list<std::string_view> pieces);
 

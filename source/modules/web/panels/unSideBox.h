@@ -18,7 +18,7 @@ class TSideBox {
   TSideBox& Add(std::string_view html);
   // Each ends its line; an item begins with a bullet.
   TSideBox& Line(std::string_view html) { return Add(html).Add(LineBreak); }
-  TSideBox& Item(std::string_view html) { return Add("&bull;&nbsp;").Line(html); }
+  TSideBox& Item(std::string_view html) { return Add(BulletLine(html)); }
   TSideBox& LinkItem(std::string_view url, TText caption) { return Item(Link(url, Page.Text(caption))); }
   // A link that asks first, and one that only explains why it does nothing.
   TSideBox& DeleteItem(std::string_view url, TText caption, TText question, std::string_view storedName);

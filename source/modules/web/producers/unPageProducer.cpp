@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "modules/core/text/unDates.h"
+#include "modules/core/text/unPager.h"
 #include "modules/core/unConfiguration.h"
 #include "modules/web/markup/unTabBar.h"
 
@@ -18,6 +19,14 @@ namespace {
 void TPageProducer::Write(const TTable& table) { WriteLine(table.Html().append(LineBreak)); }
 
 void TPageProducer::Write(const TForm& form) { WriteLine(form.Html().append(LineBreak)); }
+
+void TPageProducer::WritePaged(const TTable& table, std::string_view urlPattern, int page, int pageCount) {
+  if (pageCount < 2) return Write(table);
+  const std::string pager = FormatPager(urlPattern, page, pageCount, 0, false, Language);
+  WriteParagraph(pager);
+  Write(table);
+  WriteParagraph(pager);
+}
 
 void TPageProducer::WriteParagraph(std::string_view html) {
   Write(html);

@@ -21,6 +21,8 @@ class TPageProducer : public TProducer {
   // Each is followed by a line break.
   void Write(const TTable& table);
   void Write(const TForm& form);
+  // One page of a long list, between two pagers when there are other pages.
+  void WritePaged(const TTable& table, std::string_view urlPattern, int page, int pageCount);
   // Followed by a blank line.
   void WriteParagraph(std::string_view html);
 

@@ -82,9 +82,7 @@ void TCollectionProducer::WriteMainBox() {
   if (Collection.Problems->Empty()) return WriteNoProblems();
 
   if (Collection.FPROBLEMSCOUNT > 1) WriteOrders();
-  WritePager();
   WriteProblems();
-  WritePager();
 }
 
 void TCollectionProducer::WriteOrders() {
@@ -108,13 +106,6 @@ void TCollectionProducer::WriteHowToAddProblems() {
                        "In order to add an existing problem here, go to it's properties."}));
 }
 
-void TCollectionProducer::WritePager() {
-  const int pageCount = CountPages(Collection.FPROBLEMSCOUNT, ProblemsPerPage);
-  if (pageCount < 2) return;
-  const std::string pattern = Table.Kind.Url(Collection, ListContext, AnyPage, Table.Kind.PlainView, Language);
-  WriteParagraph(FormatPager(pattern, PageNumber, pageCount, 0, false, Language));
-}
-
 void TCollectionProducer::WriteProblems() {
   TTable table;
   table.Header({HeadingCell(Text({"Название задачи", "Problem name"})).Width(25), TCell().Width(5),
@@ -124,7 +115,8 @@ void TCollectionProducer::WriteProblems() {
     table.Row({Join(" ", {name, problem.IsReady() ? "" : Bold("(-)")}), TCell(Mark(problem)).Center(), Summary(problem),
                DiscussionLink(problem)});
   }
-  Write(table);
+  WritePaged(table, Table.Kind.Url(Collection, ListContext, AnyPage, Table.Kind.PlainView, Language), PageNumber,
+             CountPages(Collection.FPROBLEMSCOUNT, ProblemsPerPage));
 }
 
 std::string TCollectionProducer::ProblemLink(const TProblem& problem, TSubView view, std::string_view html) const {

@@ -46,7 +46,6 @@ class TCollectionProducer : public TPageProducer {
 
   void WriteTitle() final;
   void WriteCapBox() final;
-  void WritePager();
   void WriteProblems();
   std::string Mark(const TProblem& problem) const;
   std::string DiscussionLink(const TProblem& problem) const;

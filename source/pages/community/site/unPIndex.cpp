@@ -12,7 +12,7 @@ namespace {
 
 std::string Bullets(std::initializer_list<std::string_view> items) {
   std::string html;
-  for (const std::string_view item : items) html += fmt::format("&bull;&nbsp;{}<br />", item);
+  for (const std::string_view item : items) html += BulletLine(item);
   return html;
 }
 
