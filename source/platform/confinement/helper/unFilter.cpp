@@ -127,6 +127,8 @@ void AddMappings(TRules& rules) {
 void AddNarrowedCalls(TRules& rules) {
   // The supervisor runs under the same user, so its limits could be lowered by number.
   rules.Add(Allow, SYS_prlimit64, {Equals(0, 0)});
+  // Mono aborts unless it may give each new thread the ordinary policy.
+  rules.Add(Allow, SYS_sched_setscheduler, {Equals(1, SCHED_OTHER)});
   rules.Add(Allow, SYS_socketpair, {Equals(0, AF_UNIX)});
   // Thread names only: other options install filters, hide a process from the tracer or stop its clocks.
   for (const int option : {PR_SET_NAME, PR_GET_NAME}) rules.Add(Allow, SYS_prctl, {Equals(0, option)});
