@@ -1,0 +1,3 @@
+char Array[1 << 30] = {1};
+
+int main() {}

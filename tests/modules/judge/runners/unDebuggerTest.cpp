@@ -1,0 +1,128 @@
+#include "modules/judge/runners/unRunnerFixture.h"
+
+namespace velmarion {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Runner = TRunnerFixture;
+
+TEST_F(Runner, NamesTheFaultThatEndsAProgram) {
+  const std::pair<std::string, std::string> cases[] = {{"divide", "EXCEPTION_INT_DIVIDE_BY_ZERO"},
+                                                       {"null", "EXCEPTION_ACCESS_VIOLATION"},
+                                                       {"recurse", "EXCEPTION_STACK_OVERFLOW"}};
+  BuildCpp("behaves_as_told.cpp");
+  for (const auto& [way, name] : cases) {
+    EXPECT_EQ(Run(Native, "solver.exe " + way), VRejectRE);
+    EXPECT_EQ(Report(), "TDebuggerWin32Native: RUNTIME ERROR!\r\nExceptionCode = " + name + " / " + name + "\r\n");
+  }
+  EXPECT_EQ(Run(Native, "solver.exe exit 1"), VAccept);
+  EXPECT_EQ(Compile("solver.exe null"), VAccept);
+  EXPECT_EQ(Report(), "");
+}
+
+TEST_F(Runner, TakesACheckersVerdictFromItsExitCode) {
+  const std::pair<int, TVerdict> cases[] = {{0xAC, VAccept},       {0x1AC, VAccept},    {0xAB, VRejectWA},
+                                            {0xAA, VRejectPE},     {0xA3, VInternalCI}, {0, VInternalError},
+                                            {0xBC, VInternalError}};
+  BuildCpp("behaves_as_told.cpp");
+  for (const auto& [code, verdict] : cases) {
+    EXPECT_EQ(Run(Native, "solver.exe exit " + std::to_string(code), TRunMode::Checker), verdict) << code;
+  }
+  EXPECT_EQ(Run(JavaVM, "solver.exe exit 171", TRunMode::Checker), VRejectWA);
+  EXPECT_EQ(Run(Native, "solver.exe null", TRunMode::Checker), VRejectRE);
+}
+
+TEST_F(Runner, EndsAProgramThatIgnoresItsTimeLimit) {
+  const std::pair<TDebugger*, std::string> runners[] = {
+      {&Native, "Native"}, {&JavaVM, "JavaVM"}, {&DotNet, "DotNet"}, {&Custom, "Custom"}};
+  BuildCpp("behaves_as_told.cpp");
+  for (const auto& [runner, name] : runners) {
+    runner->TimeLimit = 50;
+    EXPECT_EQ(Run(*runner, "solver.exe spin"), VRejectTL);
+    EXPECT_EQ(Report(), "TDebuggerWin32" + name + ": TIME LIMIT!\r\nprocess terminated after 50 ms\r\n");
+  }
+  EXPECT_EQ(Compile("sleep 0.1"), VAccept);
+}
+
+TEST_F(Runner, AllowsASolver64MegabytesOfOutputAndNoMore) {
+  constexpr int Limit = 64 << 20;
+  BuildCpp("behaves_as_told.cpp");
+  EXPECT_EQ(Run(Native, "solver.exe write " + std::to_string(Limit)), VAccept);
+  EXPECT_EQ(Read("stdout").size(), Limit);
+  EXPECT_EQ(Run(Native, "solver.exe write " + std::to_string(Limit + 1)), VRejectRE);
+}
+
+TEST_F(Runner, HoldsOnlySolversToTheMemoryLimit) {
+  Native.MemoryLimit = 1024;
+  BuildCpp("has_huge_array.cpp");
+  EXPECT_GT(Native.MemoryUsed, Native.MemoryLimit);
+  Native.MemoryLimit = 128 * 1024;
+  EXPECT_EQ(Run(Native, "solver.exe"), VRejectML);
+}
+
+TEST_F(Runner, LeavesNoTargetOfASourceThatBlowsUpItsCompiler) {
+  Place("compiles_to_a_gigabyte.cpp", "solver.cpp");
+  EXPECT_EQ(Compile("g++ -osolver.exe solver.cpp"), VAccept);
+  EXPECT_THAT(Native.Products, IsEmpty());
+  EXPECT_THAT(Read("stderr"), HasSubstr("process wrote too much"));
+
+  BuildCpp("behaves_as_told.cpp");
+  Compile("solver.exe huge");
+  EXPECT_THAT(Read("stderr"), HasSubstr("MEMORY LIMIT!"));
+}
+
+TEST_F(Runner, ShowsEachKindOfProgramOnlyItsShare) {
+  for (const char* name : {"pattern.txt", "checker.class"}) {
+    WriteFile(WorkArea + name, "secret");
+    Files.emplace_back(name);
+  }
+  WriteFile(Installation / "utils/library.h", "");
+  const std::string line = R"(sh -c "ls; ls ../utils; touch made")";
+
+  Run(Custom, line);
+  EXPECT_EQ(Read("stdout"), "input.txt\n");
+  Run(Native, line, TRunMode::Checker);
+  EXPECT_EQ(Read("stdout"), "checker.class\ninput.txt\npattern.txt\n");
+  EXPECT_FALSE(FileExists(WorkArea + "made"));
+  Compile(line);
+  EXPECT_THAT(Read("stdout"), HasSubstr("library.h"));
+  EXPECT_TRUE(FileExists(WorkArea + "made"));
+}
+
+TEST_F(Runner, LooksForAProgramInTheWorkAreaThenOnThePathAndReportsAFailedStart) {
+  WriteFile(WorkArea + "true", "#!/bin/sh\necho mine");
+  Files.emplace_back("true");
+  EXPECT_EQ(Run(Custom, "true"), VAccept);
+  EXPECT_EQ(Read("stdout"), "mine\n");
+
+  DeleteFile(WorkArea + "stdin");
+  EXPECT_EQ(Run(Custom, "cat"), VAccept);
+  EXPECT_EQ(Read("stdout"), "");
+
+  const std::pair<std::string, std::string> failures[] = {{"missing.exe -x", "ERROR_FILE_NOT_FOUND"},
+                                                          {"", "ERROR_FILE_NOT_FOUND"},
+                                                          {"input.txt/x", "ERROR_PATH_NOT_FOUND"},
+                                                          {"/usr", "ERROR_ACCESS_DENIED"}};
+  for (const auto& [line, error] : failures) {
+    EXPECT_EQ(Run(DotNet, line), VInternalError);
+    EXPECT_EQ(Report(), "TDebuggerWin32DotNet.CreateProcess:\r\nCommandLine = " + line + ", Directory = " + WorkArea +
+                            ",\r\nGetLastError = " + error + "\r\n");
+  }
+}
+
+TEST_F(Runner, GivesNoVerdictWhenStoppedOrUnconfined) {
+  Native.CommandLine = "sleep 3600";
+  std::stop_source stop;
+  stop.request_stop();
+  EXPECT_EQ(Native.Run(stop.get_token()), TRunEnd::Stopped);
+  EXPECT_EQ(FindConfinementFailure(), std::nullopt);
+
+  DeleteFile(Installation / "bin/velmarion-sandbox");
+  EXPECT_EQ(Native.Run({}), TRunEnd::Unconfined);
+  EXPECT_EQ(FindConfinementFailure(), Native.ConfinementFailure);
+  EXPECT_EQ(Report(), "");
+}
+
+}  // namespace
+}  // namespace velmarion
