@@ -98,14 +98,13 @@ void TScanLines::AppendBitmap(std::string& out) const {
   constexpr int Planes = 1;
   constexpr int BitsPerPixel = 24;
   constexpr int Uncompressed = 0;
-  // The same for every picture: browsers take the size of uncompressed rows from the width and the height.
-  constexpr int NominalRowsSize = 30000;
+  const int padding = (4 - Width * 3 % 4) % 4;
+  const int rowsSize = (Width * 3 + padding) * Height;
 
   out += "BM";
-  AppendLittleEndian(out, {HeadersSize + NominalRowsSize, 0, HeadersSize, InfoHeaderSize, Width, Height}, 4);
+  AppendLittleEndian(out, {HeadersSize + rowsSize, 0, HeadersSize, InfoHeaderSize, Width, Height}, 4);
   AppendLittleEndian(out, {Planes, BitsPerPixel}, 2);
-  AppendLittleEndian(out, {Uncompressed, NominalRowsSize, 0, 0, 0, 0}, 4);
-  const int padding = (4 - Width * 3 % 4) % 4;
+  AppendLittleEndian(out, {Uncompressed, rowsSize, 0, 0, 0, 0}, 4);
   for (int y = Height - 1; y >= 0; --y) {
     for (int x = 0; x < Width; ++x) {
       const TColour pixel = Pixel({x, y});

@@ -30,7 +30,7 @@ TEST(NumberPicture, IsABitmapEvenWithNoRoomForNoise) {
   std::string file;
   TGraphics().DrawNumber("2589", file, 154, 50);
   EXPECT_EQ(file.size(), 23254);
-  EXPECT_TRUE(file.starts_with("BM"));
+  EXPECT_EQ(file.substr(0, 6), std::string("BM\xD6\x5A\0\0", 6)) << "strict readers refuse a false file size";
   EXPECT_EQ(file.substr(18, 12), std::string("\x9A\0\0\0\x32\0\0\0\1\0\x18\0", 12));
 
   file.clear();
