@@ -1,0 +1,40 @@
+// The benchmark's harness. Each source beside it declares a TBenchmark, measures its figures together with their
+// references, and reports them. Everything runs on the main thread, one benchmark after another.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "modules/core/unStatus.h"
+
+namespace velmarion {
+
+// A static object of this class adds a benchmark to the program.
+class TBenchmark {
+ public:
+  TBenchmark(std::string_view name, void (*run)());
+};
+
+// A bound on the ratio of a figure to its reference.
+struct TTarget {
+  enum TSide { AtMost, AtLeast };
+
+  TSide Side;
+  double Ratio;
+};
+
+struct TMeasurement {
+  double Figure = 0;
+  double Reference = 0;
+};
+
+// Prints one line; a missed target also makes the program fail at its end.
+void Report(std::string_view title, TMeasurement measurement, std::string_view unit, TTarget target);
+
+// The median times of the two actions, in milliseconds. They take turns, so that a busy machine slows both alike.
+TMeasurement TimeInTurns(int turns, const std::function<void()>& figure, const std::function<void()>& reference);
+
+// Throws on a failure, which must not pass for speed.
+void Check(TStatus status);
+
+}  // namespace velmarion
