@@ -226,6 +226,8 @@ class TExecutor : public TRecycleObject {
   TStatus NumberGetByID(TNumber& number);
   TStatus NumberCreate(TNumber& number);
   TStatus NumberSetTriesCount(const TNumber& number);
+  // Puts `token` in the place of FIPADDRESS if that is still `address`. Only reading it back tells who was first.
+  TStatus NumberCatch(const TNumber& number, std::string_view address, std::string_view token);
 
   TStatus DirectiveGetByID(TDirective& directive);
   TStatus DirectiveProps(const TDirective& directive);  // FNAME too

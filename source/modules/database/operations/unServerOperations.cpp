@@ -29,6 +29,11 @@ TStatus TExecutor::NumberSetTriesCount(const TNumber& number) {
   return Write(Engine, Sql("update DNUMBER set FTRIESCOUNT = ? where FID = ?", number.FTRIESCOUNT, number.FID));
 }
 
+TStatus TExecutor::NumberCatch(const TNumber& number, std::string_view address, std::string_view token) {
+  return Write(Engine,
+               Sql("update DNUMBER set FIPADDRESS = ? where FID = ? and FIPADDRESS = ?", token, number.FID, address));
+}
+
 TStatus TExecutor::DirectiveGetByID(TDirective& directive) { return Directives.GetByID(Engine, directive); }
 
 TStatus TExecutor::DirectiveProps(const TDirective& directive) {
