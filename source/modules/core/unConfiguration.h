@@ -40,6 +40,7 @@ struct TConfiguration {
   // Outside addresses; a link to an empty one is left out.
   std::string SiteUrl;
   std::string SiteForumUrl;
+  std::string WhoisUrl;  // a user's IP address is appended to it
 };
 
 // Written by start-up before any other thread runs, and only read afterwards.

@@ -44,7 +44,7 @@ std::string SwitchScript(std::string_view rowId, std::string_view shown, std::st
 std::string FieldId(std::string_view name) { return fmt::format("m_{}", name); }
 
 std::string TextInput(std::string_view name, std::string_view value, const TFieldExtras& extras) {
-  return Input("text", name, extras, fmt::format(R"( value="{}" maxlength="70")", Editable(value)));
+  return Input("text", name, extras, fmt::format(R"( value="{}" maxlength="{}")", Editable(value), extras.MaxLength));
 }
 
 std::string Select(std::string_view name, std::span<const TOption> options, const TFieldExtras& extras) {

@@ -31,6 +31,7 @@ struct TFieldExtras {
   std::string After;          // beside the control
   std::string OnChange;       // statements
   std::optional<TCell> Side;  // a third cell
+  int MaxLength = 70;         // of a text input; less than is stored, since escaping adds to it
   // Of a text area.
   int Rows = 8;
   std::string_view OnKeyUp;

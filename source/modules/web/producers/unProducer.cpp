@@ -6,20 +6,13 @@
 #include "modules/core/text/unNumbers.h"
 #include "modules/core/text/unText.h"
 #include "platform/unCodePage.h"
+#include "platform/unCrypt.h"
 
 namespace velmarion {
 namespace {
 
 bool Holds(const TCookie& cookie, std::string_view name) {
   return cookie.Name == name && !cookie.Value.empty() && cookie.Value != DeletedCookieValue && cookie.Value != "-";
-}
-
-// Takes as long for a near miss as for a far one.
-bool SameSecret(std::string_view left, std::string_view right) {
-  if (left.size() != right.size()) return false;
-  int difference = 0;
-  for (size_t i = 0; i < left.size(); ++i) difference |= left[i] ^ right[i];
-  return difference == 0;
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+// What is the same however an account comes to be: by signing up, by the administrator's form or from a list.
+#pragma once
+
+#include <string>
+
+#include "modules/web/producers/unProducer.h"
+
+namespace velmarion {
+
+constexpr TText UsersTitle = {"Участники", "Users"};
+
+// A participant who may not change the name, and has none yet.
+void PrepareAccount(TUser& user, TDateTime now);
+// `name` is in its stored form.
+void SetUserName(TUser& user, std::string name);
+
+// The list of users as it first opens.
+inline std::string UsersUrl(TLanguage language) { return UserListUrl(TListContext::UsersByAccepts, 1, language); }
+std::string UserListLink(const TLocalMarkup& markup, TListContext order = TListContext::UsersByAccepts);
+
+}  // namespace velmarion
