@@ -107,6 +107,19 @@ TEST_F(Sandbox, KeepsOnlyRegularFilesAndNoMoreThanTheLimit) {
   EXPECT_THAT(Run({"truncate", "-s", "5M", "hole1", "hole2", "hole3"}).NewFiles, testing::SizeIs(1));
 }
 
+// A failure to copy in would count as the sandbox's own, and so let one submission hold up all the others.
+TEST_F(Sandbox, BoundsTheNumberOfFilesYetTakesInAllThatARunHasLeft) {
+  Request.KeepFiles = true;
+  Request.Files = Run({"sh", "-c", "seq 5000 | xargs touch 2>/dev/null"}).NewFiles;
+  EXPECT_THAT(Request.Files.size(), testing::AllOf(testing::Gt(4000), testing::Lt(5000)));
+
+  WriteFile(WorkArea + "input.txt", "input");
+  Request.Files.emplace_back("input.txt");
+  Request.KeepFiles = false;
+  Run({"cat", "input.txt"});
+  EXPECT_EQ(Read("stdout"), "input");
+}
+
 TEST_F(Sandbox, BoundsProcessesAndLetsNoneOutliveTheRun) {
   const std::string lock = Installation / "utils/lock";
   WriteFile(lock, "");
@@ -122,10 +135,11 @@ TEST_F(Sandbox, EndsAProgramThatOutgrowsALimit) {
   const struct {
     const char* way;
     TEnding ending;
-  } cases[] = {
-      {"heap", TEnding::OutOfMemory},      {"one-block", TEnding::OutOfMemory}, {"last-thread", TEnding::OutOfMemory},
-      {"processes", TEnding::OutOfMemory}, {"output", TEnding::OutOfSpace},     {"files", TEnding::OutOfSpace},
-      {"sleep", TEnding::OutOfTime},       {"stopped", TEnding::OutOfTime},     {"traced-calls", TEnding::OutOfTime}};
+  } cases[] = {{"heap", TEnding::OutOfMemory},        {"one-block", TEnding::OutOfMemory},
+               {"last-thread", TEnding::OutOfMemory}, {"processes", TEnding::OutOfMemory},
+               {"page-tables", TEnding::OutOfMemory}, {"output", TEnding::OutOfSpace},
+               {"files", TEnding::OutOfSpace},        {"sleep", TEnding::OutOfTime},
+               {"stopped", TEnding::OutOfTime},       {"traced-calls", TEnding::OutOfTime}};
   Build("outgrows.cpp");
   for (const auto& [way, ending] : cases) {
     Request.Limits.WallTime = ending == TEnding::OutOfTime ? 100ms : 60s;

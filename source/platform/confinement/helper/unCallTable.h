@@ -23,8 +23,9 @@ struct TCallRow {
 inline constexpr TCallRow CallTable[] = {
     {SYS_socket, TWatchedFunction::Socket},
     {SYS_connect, TWatchedFunction::Connect},
-    {SYS_bind, TWatchedFunction::Bind},
-    {SYS_listen, TWatchedFunction::Listen},
+    // The backlog of a listening Unix socket could hold any amount of memory.
+    {.Number = SYS_bind, .Function = TWatchedFunction::Bind, .Refused = true},
+    {.Number = SYS_listen, .Function = TWatchedFunction::Listen, .Refused = true},
     {SYS_accept, TWatchedFunction::Accept},
     {SYS_accept4, TWatchedFunction::Accept},
     {SYS_sendto, TWatchedFunction::SendTo},

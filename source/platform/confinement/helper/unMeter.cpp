@@ -42,12 +42,12 @@ void TMeter::SampleMemory() {
   std::map<pid_t, uint64_t> processes;
   for (const pid_t thread : Threads) {
     if (const auto status = ReadProcessStatus(thread)) {
-      uint64_t& resident = processes[status->ProcessId];
-      resident = std::max(resident, status->ResidentBytes);
+      uint64_t& held = processes[status->ProcessId];
+      held = std::max(held, status->HeldBytes);
     }
   }
   uint64_t total = 0;
-  for (const auto& [process, resident] : processes) total += resident;
+  for (const auto& [process, held] : processes) total += held;
   Peak = std::max(Peak, total);
 }
 

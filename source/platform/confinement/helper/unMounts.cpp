@@ -33,6 +33,7 @@ constexpr std::pair<const char*, const char*> DeviceLinks[] = {{"/proc/self/fd",
 
 constexpr std::string_view WritableDirectories[] = {SandboxWorkDirectory, SandboxTemporaryDirectory};
 constexpr uint64_t SpareSpace = 1 << 20;
+constexpr uint64_t MaxNewFiles = 4096;
 constexpr mode_t DirectoryMode = 0755;
 
 constexpr std::string_view MountAdvice =
@@ -128,7 +129,7 @@ void ShowAndHide(const TRunRequest& request) {
 
 void BuildRoot(const TRunRequest& request) {
   Mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE);
-  Mount("tmpfs", request.Directory, "tmpfs", MS_NOSUID | MS_NODEV, "mode=755,nr_inodes=4096,huge=never");
+  Mount("tmpfs", request.Directory, "tmpfs", MS_NOSUID | MS_NODEV, "mode=755,huge=never");
   Checked(chdir(request.Directory.c_str()), "enter", request.Directory);
 
   // As mounts of their own, these can stay writable when the root is not.
@@ -144,6 +145,12 @@ void BuildRoot(const TRunRequest& request) {
   // Only the run's own processes, without process 1 and without the system's settings.
   fs::create_directory("proc");
   Mount("proc", "proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, "subset=pid,hidepid=ptraceable");
+}
+
+struct statfs MeasureRoot() {
+  struct statfs space {};
+  Checked(statfs("/", &space), "measure the run's files");
+  return space;
 }
 
 void MakeReadOnly() {
@@ -166,13 +173,14 @@ void EnterRunRoot(const TRunRequest& request) {
 }
 
 void LimitRunSpace(uint64_t room) {
-  const std::string size = "size=" + std::to_string(UsedRunSpace() + room + SpareSpace);
-  Mount(nullptr, std::string(SandboxWorkDirectory), nullptr, MS_REMOUNT | MS_NOSUID | MS_NODEV, size.c_str());
+  const struct statfs space = MeasureRoot();
+  const std::string bounds = "size=" + std::to_string(UsedRunSpace() + room + SpareSpace) +
+                             ",nr_inodes=" + std::to_string(space.f_files - space.f_ffree + MaxNewFiles);
+  Mount(nullptr, std::string(SandboxWorkDirectory), nullptr, MS_REMOUNT | MS_NOSUID | MS_NODEV, bounds.c_str());
 }
 
 uint64_t UsedRunSpace() {
-  struct statfs space {};
-  Checked(statfs("/", &space), "measure the run's files");
+  const struct statfs space = MeasureRoot();
   return (space.f_blocks - space.f_bfree) * space.f_bsize;
 }
 

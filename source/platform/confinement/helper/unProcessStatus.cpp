@@ -25,9 +25,10 @@ std::optional<TProcessStatus> ReadProcessStatus(pid_t thread) {
   const TDescriptor file(open(("/proc/" + std::to_string(thread) + "/status").c_str(), O_RDONLY | O_CLOEXEC));
   std::string text;
   if (!file || !file.ReadAll(text)) return std::nullopt;
+  const auto size = [&](std::string_view label) { return NumberAfter(text, label) * Kilobyte; };
   return TProcessStatus{.ProcessId = static_cast<pid_t>(NumberAfter(text, "\nTgid:")),
-                        .ResidentBytes = NumberAfter(text, "\nVmRSS:") * Kilobyte,
-                        .DataBytes = NumberAfter(text, "\nVmData:") * Kilobyte};
+                        .HeldBytes = size("\nVmRSS:") + size("\nVmSwap:") + size("\nVmPTE:"),
+                        .DataBytes = size("\nVmData:")};
 }
 
 }  // namespace velmarion

@@ -10,7 +10,7 @@ namespace velmarion {
 // What /proc says of the process that a thread belongs to. The sizes are 0 for a thread that has exited.
 struct TProcessStatus {
   pid_t ProcessId = 0;
-  uint64_t ResidentBytes = 0;
+  uint64_t HeldBytes = 0;  // resident, swapped out, or in page tables, which sparse mappings can inflate
   uint64_t DataBytes = 0;  // writable memory, touched or not
 };
 

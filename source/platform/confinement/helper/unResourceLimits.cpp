@@ -14,7 +14,7 @@ namespace {
 constexpr rlim_t SpareAddressSpace = 8ULL << 30;
 constexpr rlim_t StackBytes = 32 << 20;
 // Also bounds the memory that pipes and sockets can hold.
-constexpr rlim_t OpenFiles = 128;
+constexpr rlim_t OpenFiles = 64;
 constexpr rlim_t QueuedSignals = 256;
 // The helper and the supervisor are counted with the program's tasks.
 constexpr rlim_t OwnTasks = 2;

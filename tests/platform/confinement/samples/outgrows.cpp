@@ -5,6 +5,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 static const size_t Megabyte = 1 << 20;
@@ -32,6 +33,10 @@ int main(int, char** arguments) {
   if (is("processes")) {
     for (int doubling = 0; doubling < 3; ++doubling) fork();
     Take(16);
+  }
+  for (size_t place = 1; is("page-tables") && place < 20000; ++place) {
+    void* page = mmap((void*)(place << 30), 1, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    Block[0] = *(volatile char*)page;
   }
   while (is("output")) write(1, Block, Megabyte);
   while (is("files")) {

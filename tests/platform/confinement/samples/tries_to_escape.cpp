@@ -93,6 +93,9 @@ static void TryUncountedMemory() {
   TRY(mmap(0, 4096, PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
   TRY(open("/dev/zero", O_RDWR));
   TRY(fallocate(1, FALLOC_FL_KEEP_SIZE, 0, 4096));
+  const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+  const sockaddr anyName = {AF_UNIX};
+  TRY(bind(listener, &anyName, sizeof anyName.sa_family));
   char parameters[120] = {};
   TRY(syscall(SYS_io_uring_setup, 1, parameters));
 }
