@@ -27,7 +27,7 @@ class TMessageWriter {
     if constexpr (std::is_trivially_copyable_v<T>) {
       Bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
     } else {
-      std::apply([this](const auto&... field) { (Write(field), ...); }, T::Fields(value));
+      std::apply([&](const auto&... field) { (Write(field), ...); }, T::Fields(value));
     }
   }
   void Write(const std::string& text) {
@@ -42,7 +42,7 @@ class TMessageWriter {
   template <typename First, typename Second>
   void Write(const std::variant<First, Second>& either) {
     Write(either.index());
-    std::visit([this](const auto& value) { Write(value); }, either);
+    std::visit([&](const auto& value) { Write(value); }, either);
   }
 };
 
@@ -59,7 +59,7 @@ class TMessageReader {
       Bytes.remove_prefix(sizeof value);
       return true;
     } else {
-      return std::apply([this](auto&... field) { return (Read(field) && ...); }, T::Fields(value));
+      return std::apply([&](auto&... field) { return (Read(field) && ...); }, T::Fields(value));
     }
   }
   bool Read(std::string& text) {
