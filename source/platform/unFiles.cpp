@@ -52,6 +52,15 @@ bool AppendToFile(const std::string& path, std::string_view bytes) {
 
 bool DeleteFile(const std::string& path) { return unlink(path.c_str()) == 0; }
 
+bool MoveToNewName(const std::string& path, const std::string& newPath) {
+  return chmod(path.c_str(), S_IRUSR | S_IWUSR) == 0 && link(path.c_str(), newPath.c_str()) == 0 && DeleteFile(path);
+}
+
+void MakeWritable(const std::string& path) {
+  std::error_code ignored;
+  std::filesystem::permissions(path, std::filesystem::perms::owner_write, std::filesystem::perm_options::add, ignored);
+}
+
 std::vector<std::string> ListDirectory(const std::string& path) {
   std::vector<std::string> names;
   std::error_code error;

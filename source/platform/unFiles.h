@@ -20,6 +20,10 @@ void WriteFile(const std::string& path, std::string_view bytes);
 bool AppendToFile(const std::string& path, std::string_view bytes);
 // Returns whether a file was there and is gone.
 bool DeleteFile(const std::string& path);
+// Makes a file its owner's alone and renames it. Returns false, and replaces nothing, when the name is taken.
+bool MoveToNewName(const std::string& path, const std::string& newPath);
+// Lets the owner write the file, if it is there.
+void MakeWritable(const std::string& path);
 
 // The names in a directory, sorted; none when it cannot be read.
 std::vector<std::string> ListDirectory(const std::string& path);
