@@ -1,0 +1,42 @@
+#include "modules/web/http/unResponse.h"
+
+#include <fmt/core.h>
+
+#include "modules/core/text/unDates.h"
+
+namespace velmarion {
+namespace {
+
+std::string DateText(const std::optional<TDateTime>& date) { return date ? FormatHttpDate(*date) : ""; }
+
+// No script needs the cookies, and no other site may send them: deleting something takes only a GET.
+std::string CookieText(const TResponseCookie& cookie) {
+  return fmt::format("{}={}; path=/; expires={}; HttpOnly; SameSite=Strict", cookie.Name, cookie.Value,
+                     FormatCookieDate(cookie.Expires));
+}
+
+}  // namespace
+
+void TIdHTTPResponseInfoFromApache::Redirect(std::string location) {
+  ResponseNo = THttpStatus::Found;
+  Location = std::move(location);
+}
+
+std::vector<THeader> TIdHTTPResponseInfoFromApache::ComposeHeaders() const {
+  std::vector<THeader> headers = {
+      {"Content-Disposition", ContentDisposition},
+      {"Content-Type", ContentType},
+      {"Cache-control", CacheControl},
+      {"Date", DateText(Date)},
+      {"Expires", DateText(Expires)},
+      {"Pragma", Pragma},
+      {"ETag", ETag},
+      {"Location", Location},
+      {"Last-Modified", DateText(LastModified)},
+  };
+  std::erase_if(headers, [](const THeader& header) { return header.Value.empty(); });
+  for (const TResponseCookie& cookie : Cookies) headers.push_back({"Set-Cookie", CookieText(cookie)});
+  return headers;
+}
+
+}  // namespace velmarion
