@@ -40,21 +40,31 @@ TStatus TFirebirdConnection::Connect() {
   return status;
 }
 
+TStatus TFirebirdConnection::Create() {
+  if (!Firebird) return TStatus::ERR_NO_FIREBIRD_LIB;
+  const std::string options = AttachOptions() + std::string{isc_dpb_sql_dialect, 1, SQL_DIALECT_V6};
+  return Firebird->isc_create_database(DatabaseFile.size(), DatabaseFile.c_str(), &DatabaseHandle, options.size(),
+                                       options.data(), 0);
+}
+
 void TFirebirdConnection::DropIfLost(TStatus status) {
   if (IsLostConnection(status)) Drop();
 }
 
 void TFirebirdConnection::Disconnect() {
-  if (DatabaseHandle != 0) static_cast<void>(ReadTransaction.Commit());
+  if (ReadTransaction.Handle != 0) static_cast<void>(ReadTransaction.Commit());
   Drop();
 }
 
 TStatus TFirebirdConnection::Attach() {
   if (UserName.size() > LongestItem || Password.size() > LongestItem) return TStatus::ISC_LOGIN;
-  const std::string options =
-      char{isc_dpb_version1} + AttachItem(isc_dpb_user_name, UserName) + AttachItem(isc_dpb_password, Password);
+  const std::string options = AttachOptions();
   return Firebird->isc_attach_database(DatabaseFile.size(), DatabaseFile.c_str(), &DatabaseHandle, options.size(),
                                        options.data());
+}
+
+std::string TFirebirdConnection::AttachOptions() const {
+  return char{isc_dpb_version1} + AttachItem(isc_dpb_user_name, UserName) + AttachItem(isc_dpb_password, Password);
 }
 
 void TFirebirdConnection::Drop() {

@@ -15,6 +15,8 @@ class TFirebirdConnection {
   ~TFirebirdConnection() { Disconnect(); }
 
   TStatus Connect();
+  // Makes the database, empty, and attaches to it without a read transaction.
+  TStatus Create();
   // Forgets the attachment when `status` says that it is dead.
   void DropIfLost(TStatus status);
   void Disconnect();
@@ -24,6 +26,7 @@ class TFirebirdConnection {
 
  private:
   TStatus Attach();
+  std::string AttachOptions() const;
   void Drop();
 
   const std::string DatabaseFile;

@@ -16,6 +16,7 @@ TFBClientLibrary::TFBClientLibrary(const std::string& libraryName) : Library(lib
   Library.Bind(isc_close_blob.Address, "isc_close_blob");
   Library.Bind(isc_commit_transaction.Address, "isc_commit_transaction");
   Library.Bind(isc_create_blob2.Address, "isc_create_blob2");
+  Library.Bind(isc_create_database.Address, "isc_create_database");
   Library.Bind(isc_decode_timestamp, "isc_decode_timestamp");
   Library.Bind(isc_detach_database.Address, "isc_detach_database");
   Library.Bind(isc_dsql_alloc_statement2.Address, "isc_dsql_alloc_statement2");

@@ -29,6 +29,7 @@ class TFBClientLibrary {
   // Throws std::runtime_error.
   explicit TFBClientLibrary(const std::string& libraryName);
 
+  TEntryPoint<decltype(::isc_create_database)> isc_create_database;
   TEntryPoint<decltype(::isc_attach_database)> isc_attach_database;
   TEntryPoint<decltype(::isc_detach_database)> isc_detach_database;
 

@@ -1,0 +1,34 @@
+#include "support/unTestDatabase.h"
+
+#include <stdexcept>
+
+#include "modules/database/schema/unCreateDatabase.h"
+#include "modules/database/unFirebird.h"
+#include "platform/unEnvironment.h"
+#include "platform/unFiles.h"
+
+namespace velmarion {
+namespace {
+
+std::string NewDatabase(const TTemporaryDirectory& directory) {
+  PrepareFirebird();
+  const TConfiguration configuration{
+      .DatabaseFile = directory / "test.fdb", .InitialAdminPassword = "quill", .InitialUserPassword = "47"};
+  const TStatus status = CreateDatabase(configuration);
+  if (Failed(status)) throw std::runtime_error("Can't create a database: " + ErrorCodeName(status));
+  return configuration.DatabaseFile;
+}
+
+}  // namespace
+
+void PrepareFirebird() {
+  static const TTemporaryDirectory home;
+  if (GetEnvironment("FIREBIRD") == home.Path()) return;
+  WriteFile(home / "firebird.conf", "ServerMode = Classic\nDefaultDbCachePages = 4096\n");
+  for (const char* variable : {"FIREBIRD", "FIREBIRD_LOCK", "FIREBIRD_TMP"}) SetEnvironment(variable, home.Path());
+  LoadFirebirdLibrary();
+}
+
+TTestDatabase::TTestDatabase() : File(NewDatabase(Directory)), Engine(File, "SYSDBA", "") {}
+
+}  // namespace velmarion
