@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace velmarion {
+
+// Appends the compilers that this platform is known to have to Compilers, enabled where their programs are in
+// `directory`, and after each language's an "Unknown compiler". For start-up, before any other thread runs.
+void DetectCompilers(const std::string& directory = "/usr/bin");
+
+}  // namespace velmarion
