@@ -1,0 +1,103 @@
+#include "modules/web/host/unApacheAdapter.h"
+
+#include <apr_strings.h>
+#include <httpd.h>
+// These need httpd.h before them.
+#include <http_protocol.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace velmarion {
+namespace {
+
+// The site sees no others.
+constexpr const char* KnownHeaders[] = {"Accept",
+                                        "Accept-Charset",
+                                        "Accept-Encoding",
+                                        "Accept-Language",
+                                        "Authorization",
+                                        "Cache-Control",
+                                        "Connection",
+                                        "Content-Length",
+                                        "Content-Type",
+                                        "Cookie",
+                                        "Cookie2",
+                                        "From",
+                                        "Host",
+                                        "If-Modified-Since",
+                                        "If-None-Match",
+                                        "Password",
+                                        "Proxy-Connection",
+                                        "Range",
+                                        "Referer",
+                                        "TE",
+                                        "User-Agent",
+                                        "Username"};
+
+const char* OrEmpty(const char* text) { return text == nullptr ? "" : text; }
+
+// Returns whether `body` is all of it. One that is sent without its length is not read.
+bool ReadBody(request_rec& record, std::string& body) {
+  if (ap_setup_client_block(&record, REQUEST_CHUNKED_DECHUNK) != OK) return false;
+  if (ap_should_client_block(&record) == 0) return true;
+
+  const auto announced = static_cast<size_t>(record.remaining);
+  body.resize(std::min(announced, MaxRequestBody));
+  size_t received = 0;
+  while (received < body.size()) {
+    const long count = ap_get_client_block(&record, body.data() + received, body.size() - received);
+    if (count <= 0) break;
+    received += count;
+  }
+  body.resize(received);
+
+  const bool whole = record.read_chunked == 0 && received == announced;
+  // A browser does not look at the answer until it has sent everything.
+  if (!whole) ap_discard_request_body(&record);
+  return whole;
+}
+
+void WriteHeaders(const TIdHTTPResponseInfoFromApache& response, request_rec& record, apr_off_t length) {
+  for (const auto& [name, value] : response.ComposeHeaders())
+    apr_table_add(record.headers_out, name.c_str(), value.c_str());
+  if (!response.ContentType.empty())
+    ap_set_content_type(&record, apr_pstrdup(record.pool, response.ContentType.c_str()));
+  ap_set_content_length(&record, length);
+  record.status = static_cast<int>(response.ResponseNo);
+}
+
+void WriteFileResponse(const TIdHTTPResponseInfoFromApache& response, request_rec& record) {
+  apr_file_t* file = nullptr;
+  apr_finfo_t info{};
+  if (apr_file_open(&file, response.ContentFile.c_str(), APR_FOPEN_READ, APR_FPROT_OS_DEFAULT, record.pool) !=
+          APR_SUCCESS ||
+      apr_file_info_get(&info, APR_FINFO_SIZE, file) != APR_SUCCESS) {
+    throw std::runtime_error("Can't open " + response.ContentFile);
+  }
+  WriteHeaders(response, record, info.size);
+  apr_size_t sent = 0;
+  ap_send_fd(file, &record, 0, info.size, &sent);
+}
+
+}  // namespace
+
+void FillRequestFromApache(TIdHTTPRequestInfoFromApache& request, request_rec& record) {
+  request.Command = OrEmpty(record.method);
+  request.Document = OrEmpty(record.uri);
+  request.QueryParams = OrEmpty(record.args);
+  request.RemoteIP = OrEmpty(record.useragent_ip);
+  for (const char* name : KnownHeaders) {
+    if (const char* value = apr_table_get(record.headers_in, name)) request.RawHeaders.push_back({name, value});
+  }
+  request.BodyIsCut = !ReadBody(record, request.FormParams);
+  request.Parse();
+}
+
+void WriteResponseToApache(const TIdHTTPResponseInfoFromApache& response, request_rec& record) {
+  if (!response.ContentFile.empty()) return WriteFileResponse(response, record);
+  WriteHeaders(response, record, static_cast<apr_off_t>(response.Content.size()));
+  ap_rwrite(response.Content.data(), static_cast<int>(response.Content.size()), &record);
+}
+
+}  // namespace velmarion
