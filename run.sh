@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Velmarion and serves it until Ctrl-C or SIGTERM.
+#   ./run.sh [--root DIR] [--listen HOST:PORT]
+# With VELMARION_BUILD naming a finished build directory, nothing is installed or built.
+set -euo pipefail
+checkout=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tools/installation.sh
+source "$checkout/tools/installation.sh"
+
+root=$checkout/site
+((EUID != 0)) || root=/var/lib/velmarion
+listen=127.0.0.1:8080
+while (($#)); do
+  case $1 in
+    --root) root=${2:-} ;;
+    --listen) listen=${2:-} ;;
+    *) listen= ;;
+  esac
+  [[ -n $root && $listen =~ ^(.+):([0-9]{1,5})$ ]] || fail "usage: ./run.sh [--root DIR] [--listen HOST:PORT]"
+  shift 2
+done
+root=$(realpath -m -- "$root")
+host=${listen%:*}
+port=$((10#${listen##*:}))
+
+connect() { exec 3<>"/dev/tcp/${host//[][]/}/$port"; }
+
+# The status with which the home page answers; nothing while nobody listens.
+home_page_status() (
+  connect && printf 'GET /en/ HTTP/1.0\r\n\r\n' >&3 && read -r -t 60 _ status _ <&3 && echo "$status"
+) 2>/dev/null
+
+build() {
+  "$checkout/tools/install-packages.sh" run || exit
+  echo "Building..."
+  mkdir -p "$1"
+  {
+    cmake -S "$checkout" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ -DVELMARION_TESTS=OFF &&
+      cmake --build "$1"
+  } >"$1/build.log" 2>&1 || fail "the build failed; see $1/build.log"
+}
+
+# Apache gets a process group of its own, since it signals the whole group, and a signal should this script be killed.
+start_apache() {
+  local options=(--pdeathsig TERM) sanitizer
+  ((EUID != 0 || port >= 1024)) || options+=(--inh-caps +net_bind_service --ambient-caps +net_bind_service)
+  sanitizer=$(ldd "$build/bin/mod_velmarion.so" | awk '/lib[at]san/ { print $3 }')
+  cd "$root"
+  setsid setpriv "${site_user_options[@]}" "${options[@]}" \
+    env -i PATH=/usr/bin:/bin LANG="${LC_ALL:-${LC_CTYPE:-${LANG:-C}}}" ${TZ:+TZ="$TZ"} MALLOC_ARENA_MAX=4 \
+    VELMARION_ROOT="$root" VELMARION_LISTEN="$listen" "$root/bin/with-firebird" \
+    env ${sanitizer:+LD_PRELOAD="$sanitizer" ASAN_OPTIONS=detect_leaks=0} \
+    /usr/sbin/apache2 -f "$root/apache/apache.conf" -E "$root/apache/error.log" -DFOREGROUND </dev/null 9<&- &
+  apache=$!
+  trap stop_apache EXIT
+  trap 'exit 0' INT TERM HUP
+}
+
+# The child outlives a parent that was killed, so the whole group goes.
+stop_apache() {
+  trap '' INT TERM HUP
+  if kill -TERM "$apache" 2>/dev/null; then wait "$apache" || true; fi
+  kill -KILL -- "-$apache" 2>/dev/null || true
+}
+
+last_line() { as_site_user tail -n 1 "$1" 2>/dev/null | tr -d '\r'; }
+
+wait_for_site() {
+  local status
+  until status=$(home_page_status); do
+    kill -0 "$apache" 2>/dev/null || fail "Apache did not start on $listen; see $root/apache/error.log"
+    sleep 0.05
+  done
+  [[ $status != 404 ]] || fail "the site did not start: $(last_line "$root/!!!error.txt")"
+  [[ $status == 200 ]] || warn "the database cannot be reached; the site's pages say more"
+}
+
+(connect) 2>/dev/null && fail "$listen is in use; stop what listens there, or choose another with --listen"
+build=${VELMARION_BUILD:-$checkout/build/site}
+[[ -n ${VELMARION_BUILD:-} ]] || build "$build"
+
+umask 077
+choose_site_user
+claim_root
+first_start=$([[ -e $root/velmarioncfg.xml ]] || echo yes)
+install_programs "$build"
+[[ -z $first_start ]] || install_configuration
+problem=$(as_site_user "$root/bin/velmarion-sandbox" --check 2>&1) || warn "nothing will be judged: $problem"
+
+start_apache
+wait_for_site
+echo "Velmarion is running at http://$listen/ with its data in $root"
+if [[ -n $first_start ]]; then
+  echo "Sign in as Admin (administrator) or User01 (participant). Their first passwords are InitialAdminPassword and"
+  echo "InitialUserPassword in $root/velmarioncfg.xml; change them on the site before others can reach it."
+fi
+wait "$apache" || fail "Apache has stopped; see $root/apache/error.log"

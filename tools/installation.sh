@@ -1,0 +1,55 @@
+# shellcheck shell=bash
+# How run.sh makes and renews the installation directory $root from the checkout $checkout.
+# Everything inside it is written by the site's user, never by root, so nothing planted there can turn root's writes.
+# shellcheck disable=SC2154
+
+warn() { echo "velmarion: $1" >&2; }
+fail() { warn "$1" && exit 1; }
+
+# Root hands the site to a system user of its own; anybody else runs it as themselves.
+choose_site_user() {
+  site_user=$(id -un)
+  site_user_options=()
+  ((EUID == 0)) || return 0
+  site_user=velmarion
+  id "$site_user" &>/dev/null ||
+    useradd --system --user-group --home-dir /nonexistent --shell /usr/sbin/nologin "$site_user" 2>/dev/null ||
+    id "$site_user" &>/dev/null || fail "the system user $site_user cannot be created"
+  site_user_options=(--reuid "$site_user" --regid "$site_user" --clear-groups)
+}
+
+as_site_user() { setpriv "${site_user_options[@]}" "$@"; }
+
+# Takes only a new or empty directory, or an installation, and holds its lock on descriptor 9 from then on.
+claim_root() {
+  (umask 022 && mkdir -p -- "$root") 2>/dev/null || fail "$root cannot be created"
+  if [[ -z $(ls -A -- "$root" 2>/dev/null) ]]; then
+    chown -- "$site_user:" "$root" 2>/dev/null || true
+  elif [[ ! -e $root/velmarioncfg.xml && ! -e $root/bin/mod_velmarion.so ]]; then
+    fail "$root is neither empty nor an installation; choose another directory with --root"
+  fi
+  as_site_user chmod 700 -- "$root" 2>/dev/null ||
+    fail "the user $site_user cannot reach or does not own $root; choose another directory with --root"
+  exec 9<"$root"
+  flock -n 9 || fail "$root is being served already"
+}
+
+# Renews all that the checkout brings, and leaves alone what the site and its administrator have added.
+install_programs() {
+  as_site_user mkdir -p "$root"/{apache/empty,database,distros,utils,workarea}
+  tar -c -C "$checkout/installation" --exclude=compilers --exclude=velmarioncfg.xml --mode=u+w . \
+    -C "$1" bin/mod_velmarion.so bin/velmarion-sandbox | as_site_user tar -x -m -C "$root" ||
+    fail "the programs cannot be copied to $root"
+}
+
+# The shipped settings, with an entry for each interpreter that this machine has.
+install_configuration() {
+  local template=$checkout/installation/velmarioncfg.xml entry
+  {
+    head -n -1 "$template"
+    for entry in "$checkout"/installation/compilers/*.xml; do
+      [[ ! -x /usr/bin/$(basename "$entry" .xml) ]] || cat "$entry"
+    done
+    tail -n 1 "$template"
+  } | as_site_user tee "$root/velmarioncfg.xml" >/dev/null
+}
