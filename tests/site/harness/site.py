@@ -1,0 +1,127 @@
+"""An installation in a temporary directory, served by run.sh on a free port."""
+
+import os
+import pathlib
+import re
+import shutil
+import signal
+import socket
+import subprocess
+import tempfile
+import time
+
+CHECKOUT = pathlib.Path(__file__).resolve().parents[3]
+ENCODING = "cp1251"
+
+
+def free_port():
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+def wait_until(condition, seconds=90):
+    """Returns the first true value of condition()."""
+    deadline = time.monotonic() + seconds
+    while not (value := condition()):
+        assert time.monotonic() < deadline, "waited in vain"
+        time.sleep(0.1)
+    return value
+
+
+def as_site_user(*command):
+    prefix = ["setpriv", "--reuid=velmarion", "--regid=velmarion", "--clear-groups"] if os.geteuid() == 0 else []
+    return [*prefix, *map(str, command)]
+
+
+class Site:
+    """Settings are keys of velmarioncfg.xml. Leaving the context fails if the site crashed or caught an exception."""
+
+    def __init__(self, **settings):
+        self.directory = pathlib.Path(tempfile.mkdtemp(prefix="velmarion-site-"))
+        self.directory.chmod(0o755)
+        self.root = self.directory / "root"
+        self.port = free_port()
+        self.url = f"http://127.0.0.1:{self.port}"
+        self.settings = settings
+        self.environment = {"LC_ALL": "C"}
+        self.process = None
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        try:
+            self.stop()
+            assert "EXCEPTION" not in self.log("!produce.txt")
+            assert not re.search(r"exit signal|Sanitizer|runtime error", self.log("apache/error.log"))
+        finally:
+            shutil.rmtree(self.directory, ignore_errors=True)
+
+    def launch(self, *arguments):
+        """Starts run.sh without waiting for it."""
+        command = [CHECKOUT / "run.sh", "--root", self.root, "--listen", f"127.0.0.1:{self.port}", *arguments]
+        return subprocess.Popen(command, env=os.environ | self.environment, text=True,
+                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+
+    def start(self):
+        if self.settings:
+            settings, self.settings = self.settings, {}
+            self.start().stop()
+            self.configure(**settings)
+        self.process = self.launch()
+        self.greeting = ""
+        while "is running" not in self.greeting:
+            line = self.process.stdout.readline()
+            assert line, self.greeting + self.log("apache/error.log")
+            self.greeting += line
+        return self
+
+    def stop(self, how=signal.SIGTERM):
+        """Returns run.sh's exit code."""
+        if self.process is None:
+            return None
+        process, self.process = self.process, None
+        process.send_signal(how)
+        self.greeting += process.communicate(timeout=60)[0]
+        return process.returncode
+
+    def configure(self, elements="", **settings):
+        """For the next start. The first element of a name counts, so these go to the top."""
+        elements += "".join(f"<{key}>{value}</{key}>" for key, value in settings.items())
+        opening = "<VelmarionConfiguration>"
+        self.write("velmarioncfg.xml", self.log("velmarioncfg.xml").replace(opening, opening + elements))
+
+    def write(self, name, content):
+        """Puts a file into the installation, as the site's user."""
+        data = content.encode(ENCODING) if isinstance(content, str) else content
+        subprocess.run(as_site_user("tee", self.root / name), input=data, stdout=subprocess.DEVNULL, check=True)
+
+    def log(self, name="!produce.txt"):
+        path = self.root / name
+        return path.read_bytes().decode(ENCODING, "replace") if path.exists() else ""
+
+    def apache(self):
+        """The process ids of Apache's parent and of its children."""
+        parent = int(self.log("apache/apache.pid"))
+        children = pathlib.Path(f"/proc/{parent}/task/{parent}/children").read_text().split()
+        return parent, [int(child) for child in children]
+
+    def firebird(self, *command, stdin=b""):
+        """Runs one of Firebird's tools the way the README says to."""
+        done = subprocess.run(as_site_user(self.root / "bin/with-firebird", *command), input=stdin, capture_output=True,
+                              cwd="/")
+        assert done.returncode == 0, done.stderr.decode(ENCODING)
+        return done.stdout.decode(ENCODING)
+
+    def sql(self, script, database=None):
+        """For what no page can arrange or show. Returns the rows, each a list of texts and numbers."""
+        arguments = database or [self.root / "database/VELMARIONDB.FDB"]
+        output = self.firebird("isql-fb", "-b", "-q", "-user", "SYSDBA", *arguments,
+                               stdin=f"set list on; {script}; commit;".encode(ENCODING))
+        rows = [[line[32:].strip() for line in block.splitlines() if line] for block in output.strip().split("\n\n")]
+        return [[int(text) if re.fullmatch(r"-?\d+", text) else text for text in row] for row in rows if row]
+
+    def value(self, select):
+        [[value]] = self.sql(select)
+        return value

@@ -1,0 +1,80 @@
+"""Signing in and out, and what the first pages show to whom."""
+
+from harness import Errors, Visitor
+
+# The digest of "47" in the form that older databases hold.
+OLD_DIGEST = "899A475E6D20958C"
+
+
+def test_a_user_signs_in_and_out(guest):
+    assert guest.try_sign_in(2, " ").message == "You did not enter password. It is necessary"
+    assert guest.try_sign_in(2, "48").message == "Wrong password"
+    assert guest.try_sign_in(0xFFF, "47").message == "Wrong username"
+    assert guest.post("signin", uid="Z", upassword="47").error == Errors.PARSE
+    assert not guest.is_signed_in()
+
+    cookies = guest.try_sign_in(2, " 47 ").headers["Set-Cookie"]
+    assert cookies.count("; HttpOnly; SameSite=Strict") == 3
+    assert "Problems solved: 0" in guest.get("")
+
+    stolen = guest.session.cookies.copy()
+    guest.get("signout")
+    assert guest.get("signin").soup.select_one("option[selected]").get_text() == "User01"
+    guest.session.cookies = stolen
+    assert not guest.is_signed_in()
+
+
+def test_only_a_matching_pair_of_cookies_signs_in(site, user):
+    token = user.session.cookies["velmarionsession"]
+    cases = {
+        f"velmarionuid=1; velmarionuid=2; velmarionsession=deleted; velmarionsession={token}": True,
+        f"velmarionuid=1; velmarionsession={token}": False,
+        f"velmarionuid=2; velmarionsession={token}0": False,
+        f"VelmarionUid=2; velmarionsession={token}": False,
+        "velmarionuid=2; velmarionsession=": False,
+    }
+    for cookies, signed_in in cases.items():
+        assert ("Sign out" in Visitor(site).get("", headers={"Cookie": cookies})) == signed_in, cookies
+
+
+def test_a_second_sign_in_ends_the_first_session(site, user):
+    Visitor.user01(site)
+    assert not user.is_signed_in()
+
+
+def test_an_old_digest_is_accepted_once_and_replaced(site, guest):
+    site.sql(f"update DUSER set FPASSCRYPT = x'{OLD_DIGEST}' where FID = 2")
+    assert guest.try_sign_in(2, "48").message == "Wrong password"
+    guest.sign_in(2, "47")
+    assert site.value("select FPASSCRYPT from DUSER where FID = 2").startswith("$y$")
+    guest.sign_in(2, "47")
+
+
+def test_the_log_keeps_no_secret(site, user):
+    page = user.request("POST", "usercreate?Password=in-query", data="upassword=in-body&uname=Mallory",
+                        headers={"Content-Type": "application/x-www-form-urlencoded", "Authorization": "in-header"})
+    assert page.error == Errors.ADMIN
+    log = site.log()
+    assert "ERROR=<<<err_must_be_admin>>> ip=127.0.0.1\r\nPOST /usercreate\r\nupassword=***\r\nuname=Mallory" in log
+    for secret in ["in-query", "in-body", "in-header", user.session.cookies["velmarionsession"]]:
+        assert secret not in log
+
+
+def test_the_home_page_tells_an_administrator_more(guest, admin):
+    public = guest.get("?fr=yes")
+    assert ["C++", "GNU C++"] in public.rows()
+    assert "InitialAdminPassword" in public and "quill" not in public and "not found" not in public
+    assert ["C++", "GNU C++ /usr/bin"] in admin.get("").rows()
+    assert "Compiler for VB .NET is not found" in admin.get("")
+
+
+def test_the_error_page_explains_each_code(guest):
+    cases = {
+        "/en/error-err-10214": "File/text is empty",
+        "/ru/error-err-206": "Не пользуйтесь сторонними программами",
+        "/en/error-err-218": "Database unavailable",
+        "/en/error-err-18": "VELMARIONDB.FDB",
+        "/en/error-err-20A": "Core error occured",
+    }
+    for path, words in cases.items():
+        assert words in guest.get(path), path
