@@ -1,0 +1,116 @@
+#include <cerrno>
+#include <climits>
+#include <future>
+#include <stdexcept>
+#include <thread>
+
+#include "modules/database/unExecutorFixture.h"
+#include "modules/database/unFaults.h"
+#include "modules/database/unFirebird.h"
+
+namespace velmarion {
+namespace {
+
+using testing::StrEq;
+using testing::ThrowsMessage;
+using Connection = TExecutorTest;
+
+class ClientLibrary : public testing::Test {
+ protected:
+  void SetUp() override { UnloadFirebirdLibrary(); }
+  void TearDown() override { LoadFirebirdLibrary(); }
+};
+
+TStatus CountUsers(TEngine& engine) {
+  TRecycle recycle;
+  int count = 0;
+  return TExecutor(engine, recycle).UserGetCount(count);
+}
+
+TEST_F(ClientLibrary, IsLoadedWholeOrNotAtAll) {
+  EXPECT_THAT([] { LoadFirebirdLibrary("libmissing.so"); },
+              ThrowsMessage<std::runtime_error>(StrEq("Can't load library libmissing.so")));
+  EXPECT_THAT([] { LoadFirebirdLibrary("libm.so.6"); },
+              ThrowsMessage<std::runtime_error>(StrEq("Can't find procedure isc_attach_database in libm.so.6")));
+  EXPECT_FALSE(Firebird);
+}
+
+TEST_F(ClientLibrary, WithoutItEveryKindOfStatementSaysSo) {
+  TEngine engine("nowhere.fdb", "SYSDBA", "");
+  TRecycle recycle;
+  TExecutor executor(engine, recycle);
+  TUser user(recycle);
+  TUsersPack users(recycle);
+  for (const TStatus status : {executor.UserGetByID(user), executor.UserGetByID_NX(users), executor.UserProps(user),
+                               executor.UserSelectSortNMQ_R(AllRows, users), executor.UserCreate(user)}) {
+    EXPECT_EQ(status, TStatus::ERR_NO_FIREBIRD_LIB);
+  }
+}
+
+TEST_F(Connection, IsMadeAgainOnlyAfterItWasLost) {
+  const struct {
+    ISC_STATUS Fault;
+    int Attaches;
+  } cases[] = {{isc_stream_eof, 0},   {isc_io_error, 0},     {isc_unavailable, 1}, {isc_network_error, 1},
+               {isc_net_read_err, 1}, {isc_att_shutdown, 1}, {isc_shutdown, 1}};
+  ASSERT_EQ(CountUsers(Engine), Ok);
+  for (const auto& [fault, attaches] : cases) {
+    TAttachTap attachments;
+    TSelectOneTap selects;
+    selects.Fail(fault);
+    EXPECT_EQ(CountUsers(Engine), static_cast<TStatus>(fault));
+    EXPECT_EQ(CountUsers(Engine), Ok);
+    EXPECT_EQ(CountUsers(Engine), Ok);
+    EXPECT_EQ(attachments.Calls, attaches) << fault;
+  }
+}
+
+TEST_F(Connection, RecoversWhenTheServerHasEndedIt) {
+  const int attachment = Number("select current_connection from RDB$DATABASE");
+  ASSERT_EQ(Write(*OtherEngine(), Sql("delete from MON$ATTACHMENTS where MON$ATTACHMENT_ID = ?", attachment)), Ok);
+
+  // The attachment is ended by a thread of the library, a moment later.
+  TStatus status = Ok;
+  while (Succeeded(status)) status = CountUsers(Engine);
+  EXPECT_EQ(status, static_cast<TStatus>(isc_att_shutdown));
+  EXPECT_EQ(CountUsers(Engine), Ok);
+}
+
+TEST_F(Connection, AFailedAttachIsReportedAndTriedAgain) {
+  TAttachTap attachments;
+  attachments.Fail(isc_login, 0, INT_MAX);
+  const auto engine = OtherEngine();
+  EXPECT_EQ(CountUsers(*engine), TStatus::ISC_LOGIN);
+  attachments.Fail(0);
+  EXPECT_EQ(CountUsers(*engine), Ok);
+
+  TEngine missing(DatabaseFile + ".missing", "SYSDBA", "");
+  EXPECT_EQ(CountUsers(missing), TStatus::ISC_IO_ERROR);
+  TEngine longPassword(DatabaseFile, "SYSDBA", std::string(255, 'x'));
+  EXPECT_EQ(CountUsers(longPassword), TStatus::ISC_LOGIN);
+}
+
+TEST_F(Connection, EndsEvenAfterAnInterruptedSystemCall) {
+  auto engine = OtherEngine();
+  ASSERT_EQ(CountUsers(*engine), Ok);
+  errno = EINTR;
+  engine.reset();
+  EXPECT_EQ(Number("select count(*) from MON$ATTACHMENTS where MON$SYSTEM_FLAG = 0"), 1);
+}
+
+TEST_F(Connection, OutlivesAStatementThatIsStillRunning) {
+  auto engine = OtherEngine();
+  std::promise<void> started;
+  TSelectOneTap selects;
+  selects.BeforeCall = [&] {
+    started.set_value();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  };
+  auto result = std::async(std::launch::async, CountUsers, std::ref(*engine));
+  started.get_future().wait();
+  engine.reset();
+  EXPECT_EQ(result.get(), Ok);
+}
+
+}  // namespace
+}  // namespace velmarion
