@@ -1,11 +1,13 @@
 #include "modules/web/host/unStartUp.h"
 
 #include <stdexcept>
+#include <thread>
 
 #include "modules/core/unConfiguration.h"
 #include "modules/core/unLog.h"
 #include "modules/database/schema/unCreateDatabase.h"
 #include "modules/database/unFirebird.h"
+#include "modules/web/host/unBackgroundThreads.h"
 #include "modules/web/resources/unResources.h"
 #include "modules/web/startup/unCompilerDetection.h"
 #include "modules/web/startup/unConfigurationFile.h"
@@ -16,6 +18,8 @@
 
 namespace velmarion {
 namespace {
+
+std::jthread Background;
 
 // Returns whether `routine` ran to its end.
 bool Guarded(const auto& routine) {
@@ -29,6 +33,14 @@ bool Guarded(const auto& routine) {
   }
 }
 
+// The same settings as bin/with-firebird, whoever started Apache: processes that open the embedded database with
+// different lock directories lose each other's commits.
+void UseOwnFirebirdSettings() {
+  const std::string directory = Configuration.RootDirectory + "firebird";
+  if (!DirectoryExists(directory)) return;
+  for (const char* name : {"FIREBIRD", "FIREBIRD_LOCK", "FIREBIRD_TMP"}) SetEnvironment(name, directory);
+}
+
 void StartUpConfiguration(const std::string& rootDirectory) {
   SetDefaultConfiguration(rootDirectory);
   AddToPath(Configuration.BinDirectory());
@@ -37,6 +49,7 @@ void StartUpConfiguration(const std::string& rootDirectory) {
   CountEnabledCompilers();
   MakeWritable(Configuration.DatabaseFile);
   DeleteFile("firebird.log");
+  UseOwnFirebirdSettings();
 
   // Without a library its pages say so, and the others work.
   Guarded([] { LoadFirebirdLibrary(); });
@@ -74,9 +87,11 @@ void FreeLibraries() { UnloadFirebirdLibrary(); }
 void StartUp(const std::string& rootDirectory) noexcept {
   if (!Guarded([&] { StartUpConfiguration(rootDirectory); })) return FreeLibraries();
   if (!Guarded(StartUpResources)) return FreeResources();
+  Guarded([] { Background = std::jthread(RunBackgroundThreads); });
 }
 
 void ShutDown() noexcept {
+  Background = {};  // asks it to stop, and waits
   FreeResources();
   FreeLibraries();
 }
