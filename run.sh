@@ -48,8 +48,8 @@ start_apache() {
   cd "$root"
   setsid setpriv "${site_user_options[@]}" "${options[@]}" \
     env -i PATH=/usr/bin:/bin LANG="${LC_ALL:-${LC_CTYPE:-${LANG:-C}}}" ${TZ:+TZ="$TZ"} MALLOC_ARENA_MAX=4 \
-    VELMARION_ROOT="$root" VELMARION_LISTEN="$listen" "$root/bin/with-firebird" \
-    env ${sanitizer:+LD_PRELOAD="$sanitizer" ASAN_OPTIONS=detect_leaks=0} \
+    VELMARION_ROOT="$root" VELMARION_LISTEN="$listen" \
+    ${sanitizer:+LD_PRELOAD="$sanitizer" ASAN_OPTIONS=detect_leaks=0} \
     /usr/sbin/apache2 -f "$root/apache/apache.conf" -E "$root/apache/error.log" -DFOREGROUND </dev/null 9<&- &
   apache=$!
   trap stop_apache EXIT
@@ -89,9 +89,9 @@ problem=$(as_site_user "$root/bin/velmarion-sandbox" --check 2>&1) || warn "noth
 
 start_apache
 wait_for_site
-echo "Velmarion is running at http://$listen/ with its data in $root"
 if [[ -n $first_start ]]; then
   echo "Sign in as Admin (administrator) or User01 (participant). Their first passwords are InitialAdminPassword and"
   echo "InitialUserPassword in $root/velmarioncfg.xml; change them on the site before others can reach it."
 fi
+echo "Velmarion is running at http://$listen/ with its data in $root"
 wait "$apache" || fail "Apache has stopped; see $root/apache/error.log"

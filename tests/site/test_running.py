@@ -1,0 +1,166 @@
+"""What run.sh promises, and how Apache's processes share one installation."""
+
+import os
+import pathlib
+import shutil
+import signal
+import socket
+
+import pytest
+
+from harness import Visitor, free_port, wait_until
+
+THREE_CHILDREN = """
+ServerLimit 8
+StartServers 3
+ThreadsPerChild 4
+MaxRequestWorkers 12
+MinSpareThreads 9
+"""
+
+
+def is_running(pid):
+    try:
+        return pathlib.Path(f"/proc/{pid}/stat").read_text().rpartition(") ")[2][0] != "Z"
+    except OSError:
+        return False
+
+
+def lock_holder(site):
+    """The process that may run the judging thread and the keeper."""
+    for child in site.apache()[1]:
+        try:
+            for link in pathlib.Path(f"/proc/{child}/fd").iterdir():
+                if link.resolve().name == "threads.lock":
+                    if "FLOCK" in pathlib.Path(f"/proc/{child}/fdinfo/{link.name}").read_text():
+                        return child
+        except OSError:
+            continue
+    return None
+
+
+def refusal(site, *arguments):
+    """The one line with which run.sh gives up."""
+    process = site.launch(*arguments)
+    try:
+        lines = process.communicate(timeout=60)[0].splitlines()
+    finally:
+        process.terminate()
+    assert process.returncode != 0 and len(lines) == 1, lines
+    return lines[0]
+
+
+def test_a_new_installation_is_private_and_never_roots(new_site):
+    site = new_site().start()
+    parent, [child] = site.apache()
+    for pid in parent, child:
+        assert "Uid:\t0\t" not in pathlib.Path(f"/proc/{pid}/status").read_text()
+    for name in "", "velmarioncfg.xml", "database/VELMARIONDB.FDB", "apache/error.log":
+        assert (site.root / name).stat().st_mode & 0o077 == 0, name
+
+    for words in site.url, "Admin", "User01", "InitialAdminPassword":
+        assert words in site.greeting
+    assert "quill" not in site.greeting and site.log("!!!error.txt") == ""
+
+
+def test_a_second_start_keeps_data_and_settings_and_renews_the_programs(new_site):
+    site = new_site().start()
+    site.sql("update DSECTION set FNAMEEN = 'Kept' where FID = 1")
+    site.stop()
+    site.configure(InitialAdminPassword="too late")
+    settings = site.log("velmarioncfg.xml")
+    site.write("bin/mod_velmarion.so", "outdated")
+
+    site.start()
+    assert "Kept" in Visitor.admin(site).get("sectionlist")
+    assert site.log("velmarioncfg.xml") == settings
+    assert "User01" not in site.greeting
+
+
+@pytest.mark.parametrize("victim, how, exit_code", [
+    ("run.sh", signal.SIGINT, 0), ("run.sh", signal.SIGTERM, 0), ("run.sh", signal.SIGKILL, -signal.SIGKILL),
+    ("apache", signal.SIGKILL, 1)])
+def test_no_process_outlives_the_end(new_site, victim, how, exit_code):
+    site = new_site().start()
+    parent, children = site.apache()
+    os.kill(site.process.pid if victim == "run.sh" else parent, how)
+    assert site.process.wait(timeout=60) == exit_code
+    wait_until(lambda: not any(map(is_running, [parent, *children])))
+    assert "did not exit" not in site.log("apache/error.log")
+
+
+def test_what_cannot_work_is_refused_in_one_line(site, new_site):
+    other = new_site()
+    assert "usage" in refusal(other, "--listen", "8080")
+    with socket.create_server(("127.0.0.1", 0)) as taken:
+        assert "in use" in refusal(other, "--listen", f"127.0.0.1:{taken.getsockname()[1]}")
+    assert "served already" in refusal(site, "--listen", f"127.0.0.1:{free_port()}")
+
+    closed = other.directory / "closed"
+    closed.mkdir(mode=0)
+    assert str(closed) in refusal(other, "--root", closed / "site")
+    closed.chmod(0o700)
+    assert "neither empty nor an installation" in refusal(other, "--root", other.directory)
+
+
+def test_the_site_says_why_it_cannot_judge_and_serves_all_the_same(new_site, tmp_path):
+    programs = tmp_path / "bin"
+    programs.mkdir()
+    shutil.copy(pathlib.Path(os.environ["VELMARION_BUILD"]) / "bin/mod_velmarion.so", programs)
+    (programs / "velmarion-sandbox").write_text('#!/bin/sh\necho "no namespaces for $(id -u)"; exit 1\n')
+    (programs / "velmarion-sandbox").chmod(0o755)
+    site = new_site()
+    site.environment["VELMARION_BUILD"] = str(tmp_path)
+
+    assert f"nothing will be judged: no namespaces for {site.start().root.stat().st_uid}\n" in site.greeting
+    assert Visitor(site).get("").status == 200
+
+
+def test_settings_that_cannot_be_read_stop_the_start(new_site):
+    site = new_site().start()
+    site.stop()
+    (site.root / "velmarioncfg.xml").chmod(0)
+    assert "Can't read" in refusal(site)
+
+
+def test_a_virtual_host_is_served_under_its_own_name_only(new_site):
+    site = new_site().start()
+    site.write("apache/local.conf", "<VirtualHost *>\nServerName judge.test\nServerAlias other.test\n</VirtualHost>\n")
+    parent, [old] = site.apache()
+    os.kill(parent, signal.SIGUSR1)
+    wait_until(lambda: not is_running(old))
+    statuses = [Visitor(site).get("", headers={"Host": name}).status for name in ("Judge.Test", "other.test")]
+    assert statuses == [200, 404]
+
+
+def test_a_graceful_restart_reads_the_settings_again(new_site):
+    site = new_site().start()
+    old = wait_until(lambda: lock_holder(site))
+    site.configure('<Compiler syntax="custom" state="set"><CompilerName>Abacus</CompilerName></Compiler>')
+    os.kill(site.apache()[0], signal.SIGUSR1)
+
+    wait_until(lambda: not is_running(old) and lock_holder(site))
+    assert "Abacus" in Visitor(site).get("")
+    assert site.log("!!!error.txt") == ""
+
+
+def test_several_children_make_one_database_and_hand_the_threads_on(new_site):
+    site = new_site().start()
+    site.stop()
+    (site.root / "database/VELMARIONDB.FDB").unlink()
+    site.write("apache/local.conf", THREE_CHILDREN)
+    site.start()
+    wait_until(lambda: len(site.apache()[1]) >= 3)
+
+    first = wait_until(lambda: lock_holder(site))
+    waiting = set(site.apache()[1]) - {first}
+    for _ in range(10):
+        assert Visitor.admin(site).get("").status == 200
+    # Stopped, Apache's parent starts no child in place of the killed one.
+    os.kill(site.apache()[0], signal.SIGSTOP)
+    try:
+        os.kill(first, signal.SIGKILL)
+        wait_until(lambda: lock_holder(site) in waiting)
+    finally:
+        os.kill(site.apache()[0], signal.SIGCONT)
+    assert site.value("select count(*) from DUSER") == 2 and site.log("!!!error.txt") == ""
