@@ -32,3 +32,7 @@ void PrepareFirebird() {
 TTestDatabase::TTestDatabase() : File(NewDatabase(Directory)), Engine(File, "SYSDBA", "") {}
 
 }  // namespace velmarion
+
+// Firebird opens ICU once in a process and never frees what ICU then allocates. The leak checker asks for this list.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() { return "leak:libicuuc.so"; }
