@@ -10,15 +10,20 @@
 namespace velmarion {
 namespace {
 
-TStatus CreateSchema(const std::string& file, const TConfiguration& configuration) {
-  TFirebirdConnection connection(file, configuration.DatabaseUserName, configuration.DatabasePassword);
+TStatus RunTogether(TFirebirdConnection& connection, const std::vector<TSql>& statements) {
   TTransaction transaction(connection.DatabaseHandle);
-  TStatus status = connection.Create();
-  if (Succeeded(status)) status = transaction.Start(TAccess::Write);
-  for (const TSql& statement : CurrentSchema()) {
+  TStatus status = transaction.Start(TAccess::Write);
+  for (const TSql& statement : statements) {
     if (Succeeded(status)) status = TStatement::Run(transaction, statement);
   }
   return Succeeded(status) ? transaction.Commit() : status;
+}
+
+TStatus CreateSchema(const std::string& file, const TConfiguration& configuration) {
+  TFirebirdConnection connection(file, configuration.DatabaseUserName, configuration.DatabasePassword);
+  TStatus status = connection.Create();
+  if (Succeeded(status)) status = RunTogether(connection, CurrentSchema());
+  return Succeeded(status) ? RunTogether(connection, FixedRows()) : status;
 }
 
 TStatus Build(const std::string& file, const TConfiguration& configuration) {

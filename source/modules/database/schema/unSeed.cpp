@@ -33,7 +33,7 @@ constexpr int AdminId = 1;
 constexpr std::pair<int, int> Summands[] = {
     {2, 3}, {0, 0}, {-17, 5}, {1000000000, 1000000000}, {-1000000000, -999999999}};
 
-// An empty password is never accepted at sign-in, so an account whose setting is missing stays closed.
+// An account whose password is not set gets no hash, which nothing typed can match.
 TStatus AddAccount(TExecutor& executor, const std::string& name, TUserKind kind, const std::string& password) {
   TUser user(executor.Recycle);
   user.FKIND = kind;
@@ -41,7 +41,7 @@ TStatus AddAccount(TExecutor& executor, const std::string& name, TUserKind kind,
   user.FNAME = name;
   user.FNAMEHSH = MakeNameHsh(name);
   user.FNAMEUNQ = MakeNameUnq(name);
-  user.FPASSCRYPT = HashPassword(password);
+  if (!Trim(password).empty()) user.FPASSCRYPT = HashPassword(password);
   user.FSESSION = MakeSessionToken();
   user.FANCHOR = MakeSessionToken();
   return executor.UserCreate(user);
@@ -96,14 +96,14 @@ TStatus AddChecker(TExecutor& executor, const TProblem& problem) {
 
 }  // namespace
 
+std::vector<TSql> FixedRows() { return SplitScript(Rows); }
+
 TStatus SeedDatabase(TEngine& engine, const TConfiguration& configuration) {
   TRecycle recycle;
   TExecutor executor(engine, recycle);
   TProblem problem(recycle);
 
-  TStatus status = WriteTogether(engine, SplitScript(Rows));
-  if (Succeeded(status))
-    status = AddAccount(executor, "Admin", TUserKind::Administrator, configuration.InitialAdminPassword);
+  TStatus status = AddAccount(executor, "Admin", TUserKind::Administrator, configuration.InitialAdminPassword);
   if (Succeeded(status))
     status = AddAccount(executor, "User01", TUserKind::Participant, configuration.InitialUserPassword);
   if (Succeeded(status)) status = AddProblem(executor, problem);
