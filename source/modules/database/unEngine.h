@@ -15,6 +15,7 @@ class TFirebirdConnection;
 // and the painter of the sign-up picture. The threads must be stopped before the engine goes.
 class TEngine {
  public:
+  // Upgrades an older database.
   // A database that cannot be reached is no failure here: each statement tries again and returns the status.
   TEngine(std::string databaseFile, std::string userName, std::string password);
   // Waits for a statement that is still running.

@@ -14,6 +14,9 @@ class TFirebirdConnection {
   TFirebirdConnection(std::string databaseFile, std::string userName, std::string password);
   ~TFirebirdConnection() { Disconnect(); }
 
+  // Another connection to the same database, not attached yet.
+  TFirebirdConnection Twin() const { return {DatabaseFile, UserName, Password}; }
+
   TStatus Connect();
   // Makes the database, empty, and attaches to it without a read transaction.
   TStatus Create();

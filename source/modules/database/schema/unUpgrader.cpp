@@ -1,0 +1,189 @@
+#include "modules/database/schema/unUpgrader.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "modules/core/text/unText.h"
+#include "modules/core/unLog.h"
+#include "modules/database/client/unConnection.h"
+#include "modules/database/client/unStatement.h"
+#include "modules/database/schema/unSchemaScript.h"
+#include "modules/database/unEngine.h"
+#include "modules/database/unProtocol.h"
+
+namespace velmarion {
+namespace {
+
+constexpr std::string_view CurrentVersion = "2.3";
+constexpr std::string_view PreviousVersion = "2.2";
+
+struct TUpgrade {
+  std::string_view From;
+  std::string_view To;
+  std::string_view Label;  // in the log
+  std::string_view Script;
+};
+
+constexpr TUpgrade EarlyUpgrades[] = {
+    {
+        "2",
+        "2008.1",
+        "DatabaseUpgradeFrom0To1",
+#include "modules/database/schema/upgrades/2008.1.sql.inc"
+    },
+    {
+        "2008.1",
+        "2008.6",
+        "DatabaseUpgradeFrom1To6",
+#include "modules/database/schema/upgrades/2008.6.sql.inc"
+    },
+    {
+        "2008.6",
+        "2008.7",
+        "DatabaseUpgradeFrom6To7",
+#include "modules/database/schema/upgrades/2008.7.sql.inc"
+    },
+    {
+        "2008.7",
+        "2.0",
+        "DatabaseUpgradeFrom7To20",
+#include "modules/database/schema/upgrades/2.0.sql.inc"
+    },
+    {
+        "2.0",
+        "2.1",
+        "DatabaseUpgradeFrom20To21",
+#include "modules/database/schema/upgrades/2.1.sql.inc"
+    },
+    {
+        "2.1",
+        "2.2",
+        "DatabaseUpgradeFrom21To22",
+#include "modules/database/schema/upgrades/2.2.sql.inc"
+    },
+};
+
+// The last upgrade, in its four stages.
+constexpr std::string_view CountersScript =
+#include "modules/database/schema/upgrades/2.3-counters.sql.inc"
+    ;
+constexpr std::string_view FinishScript =
+#include "modules/database/schema/upgrades/2.3-finish.sql.inc"
+    ;
+constexpr std::string_view CleanupScript =
+#include "modules/database/schema/upgrades/2.3-cleanup.sql.inc"
+    ;
+constexpr std::string_view TuningScript =
+#include "modules/database/schema/upgrades/2.3-tuning.sql.inc"
+    ;
+
+constexpr size_t LogRuleWidth = 60;
+
+bool HasRow(TEngine& engine, const TSql& probe) {
+  int value = 0;
+  return Succeeded(ReadOne(engine, probe, Columns(value)));
+}
+
+// Empty when there is no stamp to be read.
+std::string ReadVersion(TEngine& engine) {
+  std::string field;
+  std::string version;
+  if (Failed(ReadOne(engine, Sql("select OUT_FIELD, OUT_VALUE from GDATABASE_INFO"), Columns(field, version))))
+    return {};
+  return field == (version == "2" ? "DATAABASE_VERSION" : "DATABASE_VERSION") ? version : "";  // so spelt at the time
+}
+
+// For a database stamped with the current version: whether the upgrade to it stopped half-way.
+bool IsUnfinished(TEngine& engine) { return !HasRow(engine, Sql("select FID from DDIRECTIVE where FID = 13")); }
+
+bool AreCountersCopied(TEngine& engine) { return HasRow(engine, Sql("select count(FREMARKER) from DCONTEST")); }
+
+bool NeedsUpgrade(TEngine& engine) {
+  const std::string version = ReadVersion(engine);
+  if (version == CurrentVersion) return IsUnfinished(engine);
+  return version == PreviousVersion || std::ranges::count(EarlyUpgrades, version, &TUpgrade::From) != 0;
+}
+
+// An attachment keeps what it has read from being dropped, and may go on using procedures that have been replaced.
+void Disconnect(TEngine& engine) {
+  engine.LockConnection().Disconnect();
+  engine.UnlockConnection();
+}
+
+// Locks a row of the catalogue that no upgrade touches, by a change that is never committed. All machines see that
+// lock and wait for it, and it ends with its holder, however that ends.
+TStatus WaitForTurn(TTransaction& turn) {
+  const TStatus status = turn.Start(TAccess::Write);
+  return Succeeded(status) ? TStatement::Run(turn, Sql("comment on procedure GUSER_GENID is 'upgrading'")) : status;
+}
+
+bool Stamp(TEngine& engine, std::string_view version) {
+  Disconnect(engine);
+  return Succeeded(Write(engine, Sql(ReplaceAll(CurrentDefinition("GDATABASE_INFO").Text, CurrentVersion, version))));
+}
+
+// A change of the schema takes effect only when it is committed, so each statement has a transaction of its own.
+bool RunUntilFailure(TEngine& engine, std::string_view script) {
+  Disconnect(engine);
+  return std::ranges::all_of(ExpandScript(script), [&](const TSql& step) { return Succeeded(Write(engine, step)); });
+}
+
+bool RunDespiteFailures(TEngine& engine, std::string_view script) {
+  Disconnect(engine);
+  return std::ranges::count_if(ExpandScript(script), [&](const TSql& step) { return Failed(Write(engine, step)); }) ==
+         0;
+}
+
+void LogFailure(std::string_view label, std::string_view part = {}) {
+  WriteProduceLog(std::string(LogRuleWidth, '-'));
+  WriteProduceLog("");
+  WriteProduceLog(fmt::format("ERROR Upgrader.{}{}", label, part));
+}
+
+bool AddCounters(TEngine& engine) {
+  if (!Stamp(engine, CurrentVersion) || !RunUntilFailure(engine, CountersScript)) return false;
+  static_cast<void>(Write(engine, Sql("drop procedure ZUTIL_CLEARBASE")));  // not every database has it
+  return true;
+}
+
+// What follows the first half of the last upgrade, or of its repair.
+void Conclude(TEngine& engine, std::string_view label, bool firstHalfDone) {
+  if (!firstHalfDone) LogFailure(label, ".Part1");
+  if (!AreCountersCopied(engine) || !RunDespiteFailures(engine, CleanupScript)) LogFailure(label, ".Part2");
+  if (firstHalfDone && !RunDespiteFailures(engine, TuningScript)) LogFailure(label, ".Part3");
+  Disconnect(engine);
+}
+
+void RunUpgrades(TEngine& engine) {
+  for (const TUpgrade& upgrade : EarlyUpgrades) {
+    if (ReadVersion(engine) != upgrade.From) continue;
+    if (!Stamp(engine, upgrade.To) || !RunUntilFailure(engine, upgrade.Script)) LogFailure(upgrade.Label);
+    Disconnect(engine);
+  }
+  if (ReadVersion(engine) == PreviousVersion) {
+    Conclude(engine, "DatabaseUpgradeFrom22To23", AddCounters(engine) && RunUntilFailure(engine, FinishScript));
+  }
+  if (ReadVersion(engine) == CurrentVersion && IsUnfinished(engine)) {
+    Conclude(engine, "DatabaseUpgradeFrom22To23Unbreak", RunUntilFailure(engine, FinishScript));
+  }
+}
+
+}  // namespace
+
+void UpgradeDatabase(TEngine& engine) {
+  if (!NeedsUpgrade(engine)) return;
+  Disconnect(engine);
+
+  // Some statements move data and must not run twice. A machine that has waited here finds nothing left to do.
+  TFirebirdConnection connection = engine.LockConnection().Twin();
+  engine.UnlockConnection();
+  TTransaction turn(connection.DatabaseHandle);
+  if (Succeeded(connection.Connect()) && Succeeded(WaitForTurn(turn))) {
+    RunUpgrades(engine);
+  } else {
+    LogFailure("WaitForTurn");
+  }
+}
+
+}  // namespace velmarion

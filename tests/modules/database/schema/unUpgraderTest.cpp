@@ -1,0 +1,206 @@
+#include <fmt/core.h>
+
+#include <array>
+#include <deque>
+#include <thread>
+
+#include "modules/core/text/unText.h"
+#include "modules/core/unConfiguration.h"
+#include "modules/core/unLog.h"
+#include "modules/database/client/unConnection.h"
+#include "modules/database/schema/unSchemaScript.h"
+#include "modules/database/unExecutorFixture.h"
+#include "modules/database/unFaults.h"
+#include "platform/unFiles.h"
+#include "support/unTestDatabase.h"
+
+namespace velmarion {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAreArray;
+using TTexts = std::vector<std::string>;
+
+// One text for each row of `source`: its values with "|" between them.
+TTexts Rows(TEngine& engine, std::string_view values, std::string_view source) {
+  const std::string select = fmt::format("select '' || {} from {}", ReplaceAll(values, "; ", " || '|' || "), source);
+  std::deque<std::string> rows;
+  EXPECT_EQ(ReadList(engine, Sql(select), [&] { return Columns(rows.emplace_back()); }), Ok) << select;
+  return {rows.begin(), rows.end()};
+}
+
+void ExpectSchemaOfNewDatabase(TEngine& engine) {
+  const std::pair<std::string_view, std::string_view> catalogues[] = {
+      {"trim(RDB$RELATION_NAME); trim(RDB$FIELD_NAME); RDB$FIELD_TYPE; RDB$FIELD_LENGTH; "
+       "coalesce(R.RDB$NULL_FLAG, 0); iif(R.RDB$DEFAULT_VALUE is null, 0, 1)",
+       "(select RDB$RELATION_NAME, RDB$FIELD_NAME, RDB$FIELD_SOURCE, RDB$NULL_FLAG, RDB$DEFAULT_VALUE "
+       "from RDB$RELATION_FIELDS where RDB$SYSTEM_FLAG = 0) R join "
+       "(select RDB$FIELD_NAME NAME, RDB$FIELD_TYPE, RDB$FIELD_LENGTH from RDB$FIELDS) on NAME = RDB$FIELD_SOURCE"},
+      {"trim(RDB$PROCEDURE_NAME); RDB$PROCEDURE_SOURCE", "RDB$PROCEDURES"},
+      {"trim(RDB$PROCEDURE_NAME); RDB$PARAMETER_NUMBER; trim(RDB$PARAMETER_NAME)", "RDB$PROCEDURE_PARAMETERS"},
+      {"trim(RDB$INDEX_NAME)", "RDB$INDICES where RDB$SYSTEM_FLAG = 0"},
+      {"trim(RDB$GENERATOR_NAME)", "RDB$GENERATORS where RDB$SYSTEM_FLAG = 0"},
+      {"FID; FNAME; FVALUE", "DDIRECTIVE"},
+      {"FID; FNAMEEN", "DFORUM"}};
+  TTestDatabase created;
+  for (const auto& [values, source] : catalogues) {
+    EXPECT_THAT(Rows(engine, values, source), UnorderedElementsAreArray(Rows(created.Engine, values, source)));
+  }
+}
+
+void ExpectDataMovedOnce(TEngine& engine) {
+  const struct {
+    std::string_view Table, Values;
+    TTexts Expected;
+  } tables[] = {
+      {"DUSER",
+       "FNAMEHSH; FMODERATED; FPASSCRYPT; FATTEMPTSCOUNT; FACCEPTSCOUNT; FREJECTSCOUNT",
+       {"ANN|0|digest|4|1|2", "BOB|1|digest|0|0|0"}},
+      {"DZEED", "FVALUE", {"2"}},
+      {"DCONTEST",
+       "FNAMEEN; FPROBLEMSCOUNT; coalesce(FFROZENDATA, '')",
+       {"outside any contest|0|", "Final|1|snapshot"}},
+      {"DVOLUME", "FID; FNAMEEN; FPROBLEMSCOUNT", {"0|outside any volume|0", "7|Olympiads|1"}},
+      {"DPROBLEM", "FCONTESTID; FVOLUMEID; FPRECONTESTRU; FPRECONTESTEN; FPREVOLUMERU; FPREVOLUMEEN", {"9|7|A|B|C|D"}},
+      {"DPROBLEM", "FDIFFICULTY; FSTATEMENTEN; FATTEMPTSCOUNT; FACCEPTSCOUNT; FREJECTSCOUNT", {"3|Add them|5|3|1"}},
+      {"DPROBLEMWATCH", "FATTEMPTSCOUNT; FACCEPTSCOUNT; FREJECTSCOUNT; FREMARKER", {"6|1|4|0"}},
+      {"DATTEMPT", "FSYNTAX; FCOMPILER; FVERDICT; FSOLVERSRC", {"0|0|2|source", "1|0|1|source", "2|0|12|source"}},
+      {"DJUDGE", "FSYNTAX; FCOMPILER; FVERDICT", {"1|0|2"}},
+      {"GCONTEST_GENID", "FID", {"10"}},
+      {"GVOLUME_GENID", "FID", {"8"}}};
+  for (const auto& [table, values, expected] : tables) {
+    EXPECT_EQ(Rows(engine, values, fmt::format("{} order by FID", table)), expected) << table;
+  }
+}
+
+class Upgrader : public testing::Test {
+ protected:
+  Upgrader() {
+    PrepareFirebird();
+    Configuration.RootDirectory = Directory.Path();
+  }
+  ~Upgrader() override { Configuration = {}; }
+
+  TEngine Start() const { return {File, "SYSDBA", ""}; }
+
+  static void Run(TEngine& engine, std::string_view script) {
+    for (const TSql& statement : ExpandScript(script)) ASSERT_EQ(Write(engine, statement), Ok) << statement.Text;
+  }
+
+  void MakeVersion2(std::string_view changes = {}) const {
+    ASSERT_EQ(TFirebirdConnection(File, "SYSDBA", "").Create(), Ok);
+    TEngine engine = Start();  // finds no stamp
+    Run(engine, ReadFile(VERSION2_SCRIPT).value_or(""));
+    Run(engine, changes);
+  }
+
+  // The labels logged since the last call.
+  TTexts TakeFailures() const {
+    constexpr std::string_view Prefix = "ERROR Upgrader.DatabaseUpgradeFrom";
+    const std::string log = ReadFile(Directory / ProduceLogName).value_or("");
+    DeleteFile(Directory / ProduceLogName);
+    TTexts labels;
+    for (const std::string_view line : Split(log, '\n')) {
+      if (line.find("ERROR") != std::string_view::npos)
+        labels.push_back(Trim(line.substr(line.find(Prefix) + Prefix.size())));
+    }
+    return labels;
+  }
+
+  const TTemporaryDirectory Directory;
+  const std::string File = Directory / "old.fdb";
+};
+
+TEST_F(Upgrader, ClimbsFromVersion2InOneStart) {
+  MakeVersion2();
+  TEngine engine = Start();
+
+  EXPECT_THAT(TakeFailures(), IsEmpty());
+  ExpectSchemaOfNewDatabase(engine);
+  ExpectDataMovedOnce(engine);
+  EXPECT_EQ(Write(engine, Procedure("DTOPIC_CREATE", 1, 1, std::string(100, 'x'), "")), Ok);
+  EXPECT_EQ(Write(engine, Procedure("DPROBLEM_REJUDGE", 30, 9)), Ok);
+}
+
+TEST_F(Upgrader, MachinesThatStartTogetherUpgradeOnce) {
+  MakeVersion2("drop procedure ZUTIL_CLEARBASE");
+  {
+    std::array<std::jthread, 3> machines;
+    for (std::jthread& machine : machines) {
+      machine = std::jthread([&] {
+        TEngine engine = Start();
+        EXPECT_THAT(Rows(engine, "FNAME", "DDIRECTIVE where FID = 13"), ElementsAre("PRINTALLOW"));
+      });
+    }
+  }
+  TEngine engine = Start();
+
+  EXPECT_THAT(TakeFailures(), IsEmpty());
+  ExpectDataMovedOnce(engine);
+}
+
+TEST_F(Upgrader, OnlyLooksAtACurrentDatabase) {
+  const TTestDatabase database;
+  const TAttachTap attaches;
+  const TPrepareTap statements;
+  const TCommitTap commits;
+  const TEngine engine(database.File, "SYSDBA", "");
+
+  EXPECT_EQ(attaches.Calls, 1);
+  EXPECT_EQ(statements.Calls, 2);
+  EXPECT_EQ(commits.Calls, 0);
+  EXPECT_THAT(TakeFailures(), IsEmpty());
+}
+
+TEST_F(Upgrader, LeavesAnUnknownStampAlone) {
+  MakeVersion2(ReplaceAll(CurrentDefinition("GDATABASE_INFO").Text, "2.3", "2"));
+  TEngine engine = Start();
+
+  EXPECT_THAT(Rows(engine, "OUT_VALUE", "GDATABASE_INFO"), ElementsAre("2"));
+  EXPECT_THAT(TakeFailures(), IsEmpty());
+}
+
+TEST_F(Upgrader, KeepsTheOldCountersUntilTheyAreCopied) {
+  MakeVersion2("current DPRINT");
+  {
+    TEngine engine = Start();
+    EXPECT_THAT(TakeFailures(),
+                ElementsAre("22To23.Part1", "22To23.Part2", "22To23Unbreak.Part1", "22To23Unbreak.Part2"));
+    // Without the procedures that use them, nothing but the upgrader's own care protects the columns.
+    for (const std::string& name : Rows(engine, "trim(RDB$PROCEDURE_NAME)", "RDB$PROCEDURES")) {
+      if (name != "GDATABASE_INFO") Run(engine, "drop procedure " + name);
+    }
+  }
+  TEngine engine = Start();
+
+  EXPECT_THAT(Rows(engine, "FATTEMPTSEVER; FACCEPTSEVER; FREJECTSEVER", "DPROBLEM"), ElementsAre("5|3|1"));
+}
+
+TEST_F(Upgrader, RepairsAnUpgradeThatStoppedNearItsEnd) {
+  MakeVersion2("current GPRINT_ID");
+  {
+    TEngine engine = Start();
+    EXPECT_THAT(TakeFailures(),
+                ElementsAre("22To23.Part1", "22To23.Part2", "22To23Unbreak.Part1", "22To23Unbreak.Part2"));
+    Run(engine, "drop sequence GPRINT_ID");
+  }
+  TEngine engine = Start();
+
+  EXPECT_THAT(TakeFailures(), ElementsAre("22To23Unbreak.Part2"));  // most old columns went at the first start
+  ExpectSchemaOfNewDatabase(engine);
+  ExpectDataMovedOnce(engine);
+}
+
+TEST_F(Upgrader, OldDuplicateWatchesCostOnlyTheirUniqueIndex) {
+  MakeVersion2(
+      "insert into DPROBLEMWATCH values (2, 30, 1, 'now', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'now', 0, 'now', 0, 'now')");
+  TEngine engine = Start();
+
+  EXPECT_THAT(TakeFailures(), ElementsAre("22To23.Part3"));
+  EXPECT_THAT(Rows(engine, "FID", "DPROBLEMWATCH order by FID"), ElementsAre("1", "2"));
+  EXPECT_THAT(Rows(engine, "1", "RDB$INDICES where RDB$INDEX_NAME = 'DATTEMPT_VRD_A'"), ElementsAre("1"));
+}
+
+}  // namespace
+}  // namespace velmarion
