@@ -1,10 +1,12 @@
 #include "platform/unFiles.h"
 
 #include <fcntl.h>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <system_error>
 
@@ -43,6 +45,19 @@ std::optional<std::string> ReadFile(const std::string& path, size_t limit) {
 void WriteFile(const std::string& path, std::string_view bytes) {
   const TDescriptor file = OpenForWriting(path, O_TRUNC);
   if (!file || !file.WriteAll(bytes)) throw std::system_error(errno, std::generic_category(), "Can't write " + path);
+}
+
+void CopyFile(const std::string& path, const std::string& copyPath) {
+  const TDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  const TDescriptor copy = OpenForWriting(copyPath, O_TRUNC);
+  ssize_t sent = file && copy ? 1 : -1;
+  while (sent > 0) sent = TEMP_FAILURE_RETRY(sendfile(copy.Get(), file.Get(), nullptr, INT_MAX));
+  if (sent < 0) throw std::system_error(errno, std::generic_category(), "Can't write " + copyPath);
+}
+
+bool IsDiskFull(const std::exception& failure) {
+  const auto* system = dynamic_cast<const std::system_error*>(&failure);
+  return system != nullptr && (system->code().value() == ENOSPC || system->code().value() == EDQUOT);
 }
 
 bool AppendToFile(const std::string& path, std::string_view bytes) {

@@ -1,6 +1,7 @@
 // Whole files and directories. Paths use "/"; what is created here is for its owner alone.
 #pragma once
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,8 +15,11 @@ bool DirectoryExists(const std::string& path);
 
 // The first `limit` bytes of a regular file; nothing when it cannot be read.
 std::optional<std::string> ReadFile(const std::string& path, size_t limit = std::string::npos);
-// Throws std::system_error.
+// Both throw std::system_error.
 void WriteFile(const std::string& path, std::string_view bytes);
+void CopyFile(const std::string& path, const std::string& copyPath);
+// Whether a write failed only for want of room.
+bool IsDiskFull(const std::exception& failure);
 // One write at the end of the file, which is created when missing. Returns whether it succeeded.
 bool AppendToFile(const std::string& path, std::string_view bytes);
 // Returns whether a file was there and is gone.

@@ -37,11 +37,12 @@ bool IsSnapshot(std::string_view bytes) {
 
 }  // namespace
 
-void TRecycleMemoryStream::AppendFile(const std::string& fileName) {
-  if (!FileExists(fileName)) return;
-  const auto bytes = ReadFile(fileName);
+bool TRecycleMemoryStream::AppendFile(const std::string& fileName, size_t limit) {
+  if (!FileExists(fileName)) return true;
+  const auto bytes = ReadFile(fileName, limit + 1);
   if (!bytes) throw std::runtime_error("Can't read " + fileName);
-  Data += *bytes;
+  Data.append(*bytes, 0, limit);
+  return bytes->size() <= limit;
 }
 
 void TRecycleMemoryStream::AppendLine(std::string_view text) { Data.append(text).append("\r\n"); }

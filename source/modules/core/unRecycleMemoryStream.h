@@ -12,8 +12,9 @@ class TRecycleMemoryStream : public TRecycleObject {
  public:
   using TRecycleObject::TRecycleObject;
 
-  // A file that does not exist adds nothing; one that cannot be read throws std::runtime_error.
-  void AppendFile(const std::string& fileName);
+  // Appends at most `limit` bytes and returns whether that was all. A file that does not exist adds nothing;
+  // one that cannot be read throws std::runtime_error.
+  bool AppendFile(const std::string& fileName, size_t limit);
   void AppendLine(std::string_view text);
 
   // Appends the snapshot of the watches' scoreboard cells.

@@ -1,8 +1,12 @@
 #include "modules/web/host/unBackgroundThreads.h"
 
 #include <exception>
+#include <thread>
 
 #include "modules/core/unConfiguration.h"
+#include "modules/judge/unThreadDebugger.h"
+#include "modules/judge/unThreadKeeper.h"
+#include "modules/web/unServices.h"
 #include "platform/unClock.h"
 #include "platform/unEnvironment.h"
 #include "platform/unFileLock.h"
@@ -20,10 +24,21 @@ bool WaitForLock(TFileLock& lock, const std::stop_token& stop) {
   return true;
 }
 
+template <class TThread>
+std::jthread Start() {
+  return std::jthread([](const std::stop_token& stop) { TThread(*Engine, SystemClock()).Execute(stop); });
+}
+
 // What is started here has ended before the lock passes on.
 void RunUnderLock(const std::stop_token& stop) {
+  std::jthread debuggerThread;
+  std::jthread keeperThread;
+  if (Configuration.LaunchThreadDebugger) debuggerThread = Start<TThreadDebugger>();
+  if (Configuration.LaunchThreadKeeper) keeperThread = Start<TThreadKeeper>();
   while (SystemClock().Pause(std::chrono::hours(1), stop)) {
   }
+  // The keeper is stopped by its destructor, but a running program must not wait for that.
+  debuggerThread.request_stop();
 }
 
 }  // namespace

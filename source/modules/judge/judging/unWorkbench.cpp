@@ -1,0 +1,149 @@
+#include "modules/judge/judging/unWorkbench.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "modules/core/unConfiguration.h"
+#include "modules/core/unLog.h"
+#include "platform/unFiles.h"
+
+namespace velmarion {
+namespace {
+
+// For compilers and checkers.
+constexpr int ToolTimeLimit = 20000;
+constexpr int ToolMemoryLimit = 131072;
+
+constexpr std::chrono::milliseconds CompilerPause{500};
+constexpr int LooksForTarget = 11;
+
+// A solver is stopped only well beyond its limits, so that the report can say how far it went.
+int WithMargin(int limit) {
+  constexpr int64_t Margin = 4;
+  return static_cast<int>(std::clamp<int64_t>(Margin * limit, 0, INT_MAX));
+}
+
+void SetTool(TDebugger& runner, TRunMode mode, TDebugLevel level) {
+  runner.Mode = mode;
+  runner.DebugLevel = level;
+  runner.TimeLimit = ToolTimeLimit;
+  runner.MemoryLimit = ToolMemoryLimit;
+}
+
+}  // namespace
+
+bool IsUsable(const TCompiler& compiler) {
+  return compiler.Enabled && !compiler.SourceFile.empty() && !compiler.ExecuteLine.empty();
+}
+
+std::optional<TCheckerProgram> CheckerProgramOf(const TJudge& checker) {
+  const TCompiler& compiler = checker.GetCompiler();
+  if (IsUsable(compiler)) {
+    const std::string& target = compiler.TargetFile2.empty() ? compiler.TargetFile1 : compiler.TargetFile2;
+    return TCheckerProgram{ReplaceSolverName(target.empty() ? compiler.SourceFile : target, CheckerName),
+                           ReplaceSolverName(compiler.ExecuteLine, CheckerName)};
+  }
+  if (GetRuntimeClass(checker.FSYNTAX) == TRuntimeClass::Native) return TCheckerProgram{"checker.exe", "checker.exe"};
+  return std::nullopt;
+}
+
+bool TWorkbench::IsReady() {
+  if (Confines) return true;
+  const auto failure = FindConfinementFailure();
+  if (failure) ReportTrouble(*failure);
+  Confines = !failure;
+  return Confines;
+}
+
+void TWorkbench::ReportTrouble(const std::string& reason) {
+  if (std::exchange(LastTrouble, reason) != reason) WriteErrorLog("Nothing can be judged: " + reason);
+}
+
+TOutcome TWorkbench::Build(const TCompiler& compiler, std::string_view name, std::string_view source,
+                           const std::stop_token& stop) {
+  const auto named = [&](const std::string& text) { return ReplaceSolverName(text, name); };
+  ProgramFiles = {named(compiler.SourceFile)};
+  SaveWorkFile(ProgramFiles.front(), source);
+
+  const TOutcome compiled = Compile(named(compiler.CompileLine1), named(compiler.TargetFile1), CompilerFiles, stop);
+  return compiled == VAccept ? Compile(named(compiler.CompileLine2), named(compiler.TargetFile2), LinkerFiles, stop)
+                             : compiled;
+}
+
+// Compilers disagree about exit codes; one that has failed leaves no target.
+TOutcome TWorkbench::Compile(const std::string& commandLine, const std::string& target, const TStandardFiles& files,
+                             const std::stop_token& stop) {
+  if (commandLine.empty()) return VAccept;
+  SetTool(Native, TRunMode::Compiler, TDebugLevel::Plain);
+  Native.CommandLine = commandLine;
+  Native.Files = ProgramFiles;
+
+  const TOutcome outcome = Run(Native, files, stop);
+  if (!outcome || !Clock.Pause(CompilerPause, stop)) return std::nullopt;
+  if (outcome != VAccept) return VInternalError;
+  ProgramFiles.insert(ProgramFiles.end(), Native.Products.begin(), Native.Products.end());
+  return WaitForFile(target, stop);
+}
+
+TOutcome TWorkbench::WaitForFile(const std::string& name, const std::stop_token& stop) {
+  for (int look = 1; !FileExists(WorkFilePath(name)); ++look) {
+    if (look == LooksForTarget) return VRejectCE;
+    if (!Clock.Pause(CompilerPause, stop)) return std::nullopt;
+  }
+  return VAccept;
+}
+
+TOutcome TWorkbench::RunSolver(TAttempt& attempt, TDebugLevel level, const std::stop_token& stop) {
+  const int timeLimit = attempt.Problem->GetTimeLimit(attempt.FSYNTAX);
+  const int memoryLimit = attempt.Problem->GetMemoryLimit(attempt.FSYNTAX);
+  TDebugger& runner = RunnerOfSyntax(attempt.FSYNTAX);
+  runner.Mode = TRunMode::Solver;
+  runner.DebugLevel = level;
+  runner.Syntax = attempt.FSYNTAX;
+  runner.TimeLimit = WithMargin(timeLimit);
+  runner.MemoryLimit = WithMargin(memoryLimit);
+  runner.CommandLine = attempt.GetCompiler().ExecuteLine;
+  runner.Files = ProgramFiles;
+  runner.Files.emplace_back(InputFile);
+
+  const TOutcome outcome = Run(runner, SolverFiles, stop);
+  if (!outcome) return outcome;
+  attempt.FTIMEHIT = std::max(attempt.FTIMEHIT, runner.TimeUsed);
+  attempt.FMEMORYHIT = std::max(attempt.FMEMORYHIT, runner.MemoryUsed);
+  if (runner.TimeUsed > timeLimit || outcome == VRejectTL) return VRejectTL;
+  return runner.MemoryUsed > memoryLimit ? VRejectML : outcome;
+}
+
+TOutcome TWorkbench::RunChecker(const TCheckerProgram& checker, TSyntaxNumber runAs, const std::stop_token& stop) {
+  TDebugger& runner = RunnerOfSyntax(runAs);
+  SetTool(runner, TRunMode::Checker, TDebugLevel::Debugged);
+  runner.CommandLine = checker.CommandLine;
+  runner.Files = {checker.FileName, InputFile, OutputFile, PatternFile, ErrorFile};
+  return Run(runner, CheckerFiles, stop);
+}
+
+TDebugger& TWorkbench::RunnerOfSyntax(TSyntaxNumber syntax) {
+  switch (GetRuntimeClass(syntax)) {
+    case TRuntimeClass::Native: return Native;
+    case TRuntimeClass::JavaVM: return JavaVM;
+    case TRuntimeClass::DotNet: return DotNet;
+    case TRuntimeClass::Custom: break;
+  }
+  return Custom;
+}
+
+TOutcome TWorkbench::Run(TDebugger& runner, const TStandardFiles& files, const std::stop_token& stop) {
+  runner.Directory = Configuration.WorkAreaDirectory();
+  runner.StdInFile = files.In;
+  runner.StdOutFile = files.Out;
+  runner.StdErrFile = files.Err;
+
+  const TRunEnd end = runner.Run(stop);
+  if (end == TRunEnd::Unconfined) {
+    Confines = false;
+    ReportTrouble(runner.ConfinementFailure);
+  }
+  return end == TRunEnd::Judged ? TOutcome(runner.Result) : std::nullopt;
+}
+
+}  // namespace velmarion
