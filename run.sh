@@ -25,9 +25,9 @@ port=$((10#${listen##*:}))
 
 connect() { exec 3<>"/dev/tcp/${host//[][]/}/$port"; }
 
-# The status with which the home page answers; nothing while nobody listens.
+# The status with which the home page answers; nothing while nobody does. The wait is short, since it delays a stop.
 home_page_status() (
-  connect && printf 'GET /en/ HTTP/1.0\r\n\r\n' >&3 && read -r -t 60 _ status _ <&3 && echo "$status"
+  connect && printf 'GET /en/ HTTP/1.0\r\n\r\n' >&3 && read -r -t 5 _ status _ <&3 && echo "$status"
 ) 2>/dev/null
 
 build() {
@@ -44,7 +44,8 @@ build() {
 start_apache() {
   local options=(--pdeathsig TERM) sanitizer
   ((EUID != 0 || port >= 1024)) || options+=(--inh-caps +net_bind_service --ambient-caps +net_bind_service)
-  sanitizer=$(ldd "$build/bin/mod_velmarion.so" | awk '/lib[at]san/ { print $3 }')
+  # Apache is C: unless libstdc++ is there from the start too, the sanitizer aborts at the first C++ exception.
+  sanitizer=$(ldd "$build/bin/mod_velmarion.so" | awk '/lib[at]san/ { print $3 ":libstdc++.so.6" }')
   cd "$root"
   setsid setpriv "${site_user_options[@]}" "${options[@]}" \
     env -i PATH=/usr/bin:/bin LANG="${LC_ALL:-${LC_CTYPE:-${LANG:-C}}}" ${TZ:+TZ="$TZ"} MALLOC_ARENA_MAX=4 \
