@@ -1,0 +1,1 @@
+<?php echo (int)fgets(STDIN) + (int)fgets(STDIN), "\n";

@@ -1,0 +1,3 @@
+text = open("input.txt", newline="").read()
+assert "\r" not in text
+print(sum(map(int, text.split())))

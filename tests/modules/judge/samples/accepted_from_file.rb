@@ -1,0 +1,1 @@
+puts File.readlines("input.txt").sum(&:to_i)

@@ -1,0 +1,3 @@
+#include <vector>
+
+int main() { return std::vector<char>(100 << 20, 1)[12345]; }

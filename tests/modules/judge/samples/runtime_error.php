@@ -1,0 +1,1 @@
+<?php echo intdiv((int)fgets(STDIN), 0);

@@ -1,0 +1,4 @@
+int main() {
+  for (volatile int spin = 0;; spin = 1) {
+  }
+}

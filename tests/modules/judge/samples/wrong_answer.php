@@ -1,0 +1,1 @@
+<?php echo abs((int)fgets(STDIN) + (int)fgets(STDIN)), "\n";

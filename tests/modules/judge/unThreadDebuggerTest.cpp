@@ -1,0 +1,229 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <map>
+#include <thread>
+
+#include "modules/core/unConfiguration.h"
+#include "modules/core/unLog.h"
+#include "modules/database/schema/unCreateDatabase.h"
+#include "modules/database/unProtocol.h"
+#include "modules/judge/unThreadDebugger.h"
+#include "platform/unFiles.h"
+#include "support/unJudgingInstallation.h"
+
+namespace velmarion {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr int AdminId = 1;
+constexpr int UserId = 2;
+// Of the A+B problem, the first whose sum is negative.
+constexpr int NegativeTest = 3;
+
+class TJudgingTest : public testing::Test, protected TJudgingInstallation {
+ protected:
+  TJudgingTest() { Cycle(); }  // builds the checker of the A+B problem
+
+  void Cycle(const std::stop_token& stop = {}) {
+    TBackgroundTask task(TThreadDebugger::ClassName, Database.Engine, stop);
+    Thread.PerformAttempts(task);
+    Thread.PerformJudges(task);
+  }
+
+  static TSyntaxNumber SyntaxOf(const std::string& sample) {
+    using enum TSyntaxNumber;
+    const std::map<std::string, TSyntaxNumber> syntaxes = {
+        {".cpp", Cpp}, {".dpr", Pas}, {".java", Java}, {".cs", CsNet}, {".py", Python}, {".rb", Ruby}, {".php", Php}};
+    return syntaxes.at(sample.substr(sample.find('.')));
+  }
+
+  std::string Source(const std::string& sample) const {
+    return Root.ReadCheckoutFile("tests/modules/judge/samples/" + sample);
+  }
+  TAttempt& Send(const std::string& sample, int userId = UserId) {
+    return Submit(FirstProblemId, userId, SyntaxOf(sample), Source(sample));
+  }
+
+  TVerdict VerdictOf(TAttempt& attempt) {
+    Must(Executor.AttemptGetByID(attempt));
+    Must(Executor.AttemptGetReportTxtByID(attempt, Report));
+    return attempt.FVERDICT;
+  }
+
+  TVerdict Judge(TAttempt& attempt) {
+    Cycle();
+    return VerdictOf(attempt);
+  }
+
+  TVerdict BuildChecker(const std::string& sample) {
+    TJudge checker(Recycle);
+    checker.FPROBLEMID = FirstProblemId;
+    checker.FSYNTAX = SyntaxOf(sample);
+    checker.FCOMPILER = MakeCompilerID(checker.FSYNTAX, UnknownCompilerName);
+    Must(Executor.JudgeCreate(checker, Source(sample)));
+    Cycle();
+    Must(Executor.JudgeGetByID(checker));
+    Must(Executor.JudgeGetReportTxtByID(checker, Report));
+    return checker.FVERDICT;
+  }
+
+  void Change(const std::string& sql) { Must(Write(Database.Engine, Sql(sql))); }
+  std::string Log(std::string_view name) const { return ReadFile(Root / name).value_or(""); }
+
+  TThreadDebugger Thread{Database.Engine, Clock};
+  std::string Report;
+};
+
+class TLanguageTest : public TJudgingTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(TLanguageTest, GetsTheVerdictThatTheSampleIsNamedAfter) {
+  for (const bool strict : {false, true}) {
+    Configuration.StrictSV = strict;
+    EXPECT_EQ(Judge(Send("accepted." + GetParam())), VAccept) << Report;
+    EXPECT_EQ(Judge(Send("accepted_from_file." + GetParam())), VAccept) << Report;
+  }
+  EXPECT_EQ(Judge(Send("runtime_error." + GetParam())), VRejectRE) << Report;
+
+  TAttempt& wrong = Send("wrong_answer." + GetParam());
+  EXPECT_EQ(Judge(wrong), VRejectWA) << Report;
+  EXPECT_EQ(wrong.FTESTID, NegativeTest);
+  EXPECT_GT(wrong.FMEMORYHIT, 0);
+  EXPECT_THAT(Report,
+              HasSubstr("---------- output.txt ----------\r\n12\n\r\n---------- pattern.txt ----------\r\n-12\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, TLanguageTest, testing::Values("cpp", "dpr", "java", "cs", "py", "rb", "php"),
+                         [](const auto& each) { return each.param; });
+
+TEST_F(TJudgingTest, LimitsAndViolationsHaveTheirVerdicts) {
+  EXPECT_EQ(Judge(Send("memory_limit.cpp")), VRejectML) << Report;
+  EXPECT_EQ(Judge(Send("security_violation.cpp")), VRejectSV) << Report;
+  EXPECT_EQ(Judge(Send("presentation_error.cpp")), VRejectPE);
+  EXPECT_THAT(Report, HasSubstr("... cut after 64 KB"));
+  EXPECT_LT(Report.size(), 70000);
+
+  Configuration.MachineTimeLimitFix = 5;
+  EXPECT_EQ(Judge(Send("time_limit.cpp")), VRejectTL) << Report;
+  EXPECT_EQ(Judge(Send("time_limit_asleep.cpp")), VRejectTL) << Report;
+  EXPECT_THAT(Report, HasSubstr("Attempt.Problem.TimeLimit = 100 (с учётом MachineTimeLimitFix)"));
+}
+
+TEST_F(TJudgingTest, OfACompilationErrorAParticipantReadsOnlyTheCompilersWords) {
+  EXPECT_EQ(Judge(Send("compilation_error.cpp")), VRejectCE);
+  EXPECT_THAT(Report,
+              testing::AllOf(HasSubstr("was not declared"), Not(HasSubstr("Attempt.")), Not(HasSubstr("input.txt"))));
+  EXPECT_EQ(Judge(Send("compilation_error.cpp", AdminId)), VRejectCE);
+  EXPECT_THAT(Report, HasSubstr("Attempt.Verdict = Compilation Error\r\n"));
+}
+
+TEST_F(TJudgingTest, NothingThatASolverWritesReachesTheCheckerOrALaterTest) {
+  TAttempt& attempt = Send("wrong_answer_after_tampering.py");
+  EXPECT_EQ(Judge(attempt), VRejectWA) << Report;
+  EXPECT_EQ(attempt.FTESTID, NegativeTest);
+  EXPECT_THAT(Report, testing::AllOf(HasSubstr("-17\n5\n"), Not(HasSubstr("root:"))));
+}
+
+TEST_F(TJudgingTest, TheNewestApprovedCheckerJudges) {
+  EXPECT_EQ(BuildChecker("compilation_error.cpp"), VRejectCE);
+  EXPECT_EQ(BuildChecker("runtime_error.cpp"), VInternalCI);
+  EXPECT_THAT(Report, HasSubstr("-ochecker.exe checker.cpp"));
+  EXPECT_EQ(Judge(Send("wrong_answer.py")), VRejectWA);
+
+  EXPECT_EQ(BuildChecker("checker_that_gives_up.py"), VAccept) << Report;
+  EXPECT_EQ(Judge(Send("accepted.py")), VAccept) << Report;
+  EXPECT_EQ(Judge(Send("wrong_answer.py")), VInternalCI);
+
+  Change("delete from DTEST");
+  EXPECT_EQ(Judge(Send("accepted.py")), VInternalCI);
+}
+
+TEST_F(TJudgingTest, WhatThisMachineCannotCompileIsLeftToOneThatCan) {
+  const std::vector<TCompiler> all = Compilers;
+  std::erase_if(Compilers, [](const TCompiler& each) { return each.Syntax != TSyntaxNumber::Python; });
+  TAttempt& ruby = Send("accepted.rb");
+  EXPECT_EQ(Judge(ruby), VWaitingC);
+  EXPECT_EQ(Judge(Send("accepted.py")), VAccept) << "a native checker needs no compiler";
+
+  Compilers = all;
+  Configuration.Machine = 2;
+  EXPECT_EQ(Judge(ruby), VAccept);
+  EXPECT_EQ(ruby.FMACHINE, 2);
+}
+
+TEST_F(TJudgingTest, OneSubmissionACycleTheOldestFirstAndNoneOfAnotherMachine) {
+  TAttempt& foreign = Send("accepted.py");
+  TAttempt& unfinished = Send("accepted.py");
+  TAttempt& waiting = Send("accepted.py");
+  Change("update DATTEMPT set FVERDICT = 2, FMACHINE = 9 where FID = " + std::to_string(foreign.FID));
+  Change("update DATTEMPT set FVERDICT = 2 where FID = " + std::to_string(unfinished.FID));
+  EXPECT_EQ(Judge(unfinished), VAccept);
+  EXPECT_EQ(VerdictOf(waiting), VWaiting);
+  EXPECT_EQ(Judge(waiting), VAccept);
+  EXPECT_EQ(Judge(foreign), VChecking);
+}
+
+TEST_F(TJudgingTest, AResultIsDroppedWhenTheRowChangedMeanwhile) {
+  TAttempt& attempt = Send("accepted.cpp");
+  Clock.DuringPause = [&] { Must(Executor.AttemptSuspend(attempt)); };
+  EXPECT_EQ(Judge(attempt), VSuspended);
+  EXPECT_EQ(Report, "");
+}
+
+TEST_F(TJudgingTest, NoOrphanAndNoExceptionBlocksTheQueue) {
+  TAttempt& withoutProblem = Submit(FirstProblemId + 1, UserId, TSyntaxNumber::Python, "");
+  TAttempt& withoutAuthor = Send("accepted.py", UserId + 1);
+  Change("delete from DPROBLEMWATCH");
+  EXPECT_EQ(Judge(withoutProblem), VInternalError);
+  EXPECT_EQ(Judge(withoutAuthor), VAccept);
+
+  std::filesystem::create_directory(Root / "workarea/solver.rb");
+  EXPECT_EQ(Judge(Send("accepted.rb")), VInternalError);
+  EXPECT_THAT(Log(ProduceLogName), HasSubstr("EXCEPTION in TThreadDebugger.PerformAttempt !"));
+
+  Change("update DJUDGE set FVERDICT = 3");
+  EXPECT_EQ(Judge(Send("accepted.py")), VWaiting) << "without an approved checker";
+}
+
+TEST_F(TJudgingTest, WithoutConfinementSubmissionsWaitAndTheLogSaysWhy) {
+  std::filesystem::rename(Root / "bin", Root / "away");
+  TThreadDebugger restarted(Database.Engine, Clock);
+  TBackgroundTask task(TThreadDebugger::ClassName, Database.Engine);
+  TAttempt& attempt = Send("accepted.py");
+  restarted.PerformAttempts(task);
+  EXPECT_EQ(VerdictOf(attempt), VWaiting);
+  EXPECT_THAT(Log(ErrorLogName), HasSubstr("Nothing can be judged: "));
+
+  std::filesystem::rename(Root / "away", Root / "bin");
+  restarted.PerformAttempts(task);
+  EXPECT_EQ(VerdictOf(attempt), VAccept);
+}
+
+TEST_F(TJudgingTest, StoppingEndsTheRunningProgramAndStoresNoVerdict) {
+  Change("update DPROBLEM set FTIMELIMITNATIVE = 2000000000");
+  TAttempt& attempt = Send("time_limit_asleep.cpp");
+  {
+    const std::jthread judging([this](const std::stop_token& stop) { Thread.Execute(stop); });
+    while (!FileExists(Root / "workarea/solver.exe") || !FileExists(Root / "workarea/input_stdin.txt"))
+      std::this_thread::yield();
+  }
+  EXPECT_EQ(VerdictOf(attempt), VWaiting);
+}
+
+TEST_F(TJudgingTest, AnAdministratorsSolutionSetsAutomaticLimits) {
+  TProblem problem(Recycle, FirstProblemId);
+  Change("update DPROBLEM set FAUTOLIMITS = 1");
+  EXPECT_EQ(Judge(Send("accepted.py")), VAccept);
+  TAttempt& jury = Send("accepted.dpr", AdminId);
+  EXPECT_EQ(Judge(jury), VAccept);
+
+  Must(Executor.ProblemGetByID(problem));
+  EXPECT_EQ(problem.FTIMELIMITNATIVE, std::max(3 * jury.FTIMEHIT, 100));
+  EXPECT_EQ(problem.FMEMORYLIMITNATIVE, 5 * jury.FMEMORYHIT);
+  EXPECT_EQ(problem.FTIMELIMITCUSTOM, 4000);
+}
+
+}  // namespace
+}  // namespace velmarion
