@@ -43,6 +43,20 @@ function(velmarion_embed)
   endforeach()
 endfunction()
 
+# velmarion_embed_table(TABLE GLOB...): makes the files the rows {"file name", "text"} of one table, by
+# #include "<the current folder's path in source/>/TABLE.inc".
+function(velmarion_embed_table table)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${ARGN})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${files})
+  foreach(file ${files})
+    cmake_path(GET file FILENAME name)
+    file(READ ${file} text)
+    string(APPEND rows "{\"${name}\", R\"embedded(${text})embedded\"},\n")
+  endforeach()
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/source ${CMAKE_CURRENT_SOURCE_DIR})
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/embedded/${folder}/${table}.inc CONTENT "@rows@" @ONLY)
+endfunction()
+
 # velmarion_tests(NAME [USES target...] [EXCEPT sub-folder...]): the current folder as one GoogleTest program.
 function(velmarion_tests name)
   cmake_parse_arguments(ARG "" "" "USES;EXCEPT" ${ARGN})
