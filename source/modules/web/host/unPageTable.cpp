@@ -8,6 +8,7 @@ namespace velmarion {
 std::span<const TProducerClassObject> PageTable() {
   // clang-format off
   static const TProducerClassObject pages[] = {
+      AboutPage,
       ContestPage,
       ContestCreatePage,
       ContestDeletePage,
@@ -22,6 +23,7 @@ std::span<const TProducerClassObject> PageTable() {
       ForumPage,
       ForumListPage,
       GuidePage,
+      HelpPage,
       ImagePage,
       IndexPage,
       NumberContentPage,
