@@ -39,6 +39,8 @@ struct TRunRequest {
   std::string StdErrFile;
   // Whether the regular files of the work directory are copied back after a run that ended by itself.
   bool KeepFiles = false;
+  // One more file that is copied back with the streams, if the run leaves it as a regular file.
+  std::string NotesFile;
 
   // Shown read-only under their own paths, beside the system's programs and libraries.
   std::vector<std::string> ShownPaths;
@@ -52,7 +54,7 @@ struct TRunRequest {
 
   static auto Fields(auto& self) {
     return std::tie(self.Arguments, self.SearchPath, self.Limits, self.Directory, self.Files, self.StdInFile,
-                    self.StdOutFile, self.StdErrFile, self.KeepFiles, self.ShownPaths, self.HiddenPaths,
+                    self.StdOutFile, self.StdErrFile, self.KeepFiles, self.NotesFile, self.ShownPaths, self.HiddenPaths,
                     self.UtilsDirectory, self.Watched);
   }
 };

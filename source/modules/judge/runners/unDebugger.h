@@ -6,6 +6,7 @@
 //    that begins with "checker" even when they are listed. Only a compiler also sees ../utils, read-only.
 //  - out come `StdOutFile` and `StdErrFile`, always as fresh regular files. Only after a compiler also the regular
 //    files that it left (`Products`).
+//  - a checker also gets the report and gives it back, so that it can explain its verdict there.
 // So the caller may treat `Directory` as its own: no link, FIFO or changed input can appear there.
 #pragma once
 

@@ -57,6 +57,10 @@ TRunRequest MakeRunRequest(const TDebugger& runner) {
                       .HiddenPaths = {Configuration.RootDirectory, Configuration.DatabaseFile}};
   ShowCompilers(request);
   if (runner.Mode == TRunMode::Solver) std::erase_if(request.Files, IsSecretFromSolvers);
+  if (runner.Mode == TRunMode::Checker) {
+    request.NotesFile = RunReportName;
+    request.Files.push_back(request.NotesFile);
+  }
   if (runner.Mode == TRunMode::Compiler) {
     request.KeepFiles = true;
     request.UtilsDirectory = Configuration.UtilsDirectory();

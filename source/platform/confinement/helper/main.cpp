@@ -31,6 +31,7 @@ TRunReport Supervise(const TRunRequest& request, const TFilter& filter, const TC
   if (report.Ending == TEnding::Stopped) return report;
   if (request.KeepFiles && report.Ending == TEnding::Exited) report.NewFiles = files.CopyFilesOut();
   files.CopyStreamsOut();
+  files.CopyNotesOut();
   return report;
 }
 

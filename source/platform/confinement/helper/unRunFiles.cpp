@@ -75,6 +75,10 @@ void TRunFiles::CopyStreamsOut() const {
   Export(StandardStreams[STDERR_FILENO], Request.StdErrFile);
 }
 
+void TRunFiles::CopyNotesOut() const {
+  if (const TDescriptor notes = OpenRegular(AT_FDCWD, Request.NotesFile)) Export(notes, Request.NotesFile);
+}
+
 std::vector<std::string> TRunFiles::CopyFilesOut() const {
   std::vector<std::string> added;
   // Holes and hard links cost the run nothing, but would fill the server's disk.

@@ -25,6 +25,7 @@ class TRunFiles {
 
   // Only once no process of the program is left to change things meanwhile.
   void CopyStreamsOut() const;
+  void CopyNotesOut() const;
   // Returns the names that were not copied in.
   std::vector<std::string> CopyFilesOut() const;
 

@@ -33,6 +33,17 @@ TEST_F(Runner, TakesACheckersVerdictFromItsExitCode) {
   EXPECT_EQ(Run(Native, "solver.exe null", TRunMode::Checker), VRejectRE);
 }
 
+TEST_F(Runner, LetsOnlyACheckerWriteTheReport) {
+  const std::string writes = R"(sh -c "echo off by one > report.txt; exit 171")";
+  EXPECT_EQ(Run(Native, writes, TRunMode::Checker, TDebugLevel::Debugged), VRejectWA);
+  EXPECT_EQ(Read("report.txt"), "off by one\n");
+
+  Run(Native, writes, TRunMode::Solver, TDebugLevel::Debugged);
+  EXPECT_FALSE(FileExists(WorkArea + "report.txt"));
+  Run(Native, "ln -s input.txt report.txt", TRunMode::Checker, TDebugLevel::Debugged);
+  EXPECT_FALSE(FileExists(WorkArea + "report.txt"));
+}
+
 TEST_F(Runner, EndsAProgramThatIgnoresItsTimeLimit) {
   const std::pair<TDebugger*, std::string> runners[] = {
       {&Native, "Native"}, {&JavaVM, "JavaVM"}, {&DotNet, "DotNet"}, {&Custom, "Custom"}};
