@@ -180,7 +180,7 @@ begin
   for I := 1 to Length(Token) do
     if not (Token[I] in Digits + Signs + ['.', 'e', 'E']) then Exit;
   Mantissa := Copy(Token, 1, Pos('E', UpperCase(Token) + 'E') - 1);
-  if LastDelimiter('0123456789', Mantissa) = 0 then Exit;
+  if (LastDelimiter('0123456789', Mantissa) = 0) or not (Token[Length(Token)] in Digits + ['.']) then Exit;
   try
     Val(Token, Value, Code);
     Result := (Code = 0) and (Abs(Value) <= Greatest);
