@@ -54,6 +54,11 @@ TDigitRun FindLastNumber(std::string_view text) {
 
 }  // namespace
 
+std::string_view ExtractFileName(std::string_view path) {
+  const size_t separator = path.find_last_of("\\:");
+  return separator == NotFound ? path : path.substr(separator + 1);
+}
+
 std::string_view GetImageMimeType(std::string_view bytes) { return SniffImage(bytes).MimeType; }
 
 std::string_view GetImageExtension(std::string_view bytes) { return SniffImage(bytes).Extension; }

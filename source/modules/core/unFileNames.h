@@ -8,6 +8,9 @@
 
 namespace velmarion {
 
+// Some browsers send a file's whole Windows path: this is what follows its last backslash or ":".
+std::string_view ExtractFileName(std::string_view path);
+
 // By the picture's content; "application/octet-stream" and ".raw" for what is not recognised.
 std::string_view GetImageMimeType(std::string_view bytes);
 std::string_view GetImageExtension(std::string_view bytes);

@@ -5,6 +5,7 @@
 #include "modules/core/text/unEscape.h"
 #include "modules/core/text/unNumbers.h"
 #include "modules/core/text/unText.h"
+#include "modules/core/unFileNames.h"
 #include "platform/unCodePage.h"
 #include "platform/unCrypt.h"
 
@@ -127,6 +128,12 @@ TFormPart TProducer::ParseMultipartFile(std::string_view name) const {
     if (part.Name == name) last = part;
   }
   return last;
+}
+
+TFormPart TProducer::ReadTextOrFile(std::string_view textName, std::string_view fileName, TText typedName) const {
+  TFormPart part = ParseMultipartFile(TakesFile() ? fileName : textName);
+  part.FileName = TakesFile() ? ExtractFileName(part.FileName) : typedName.In(Language);
+  return part;
 }
 
 std::string_view TProducer::GetCookie(std::string_view name) const {

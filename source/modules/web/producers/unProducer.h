@@ -75,6 +75,10 @@ class TProducer : public TLocalMarkup {
   void ParseMultipartFields();
   // A part of a multipart body, empty when there is none; its views last as long as the request.
   TFormPart ParseMultipartFile(std::string_view name) const;
+  // For a form with TextOrFileRows, after ParseMultipartFields: which of the two the visitor chose, and that part.
+  // A file comes with its bare name, a typed text with `typedName`.
+  bool TakesFile() const { return Param("take") == "file"; }
+  TFormPart ReadTextOrFile(std::string_view textName, std::string_view fileName, TText typedName = {}) const;
 
   std::string_view GetCookie(std::string_view name) const;
   void SetCookie(std::string_view name, std::string_view value);
