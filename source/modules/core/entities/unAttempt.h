@@ -84,6 +84,9 @@ class TAttempt : public TJudgedSource {
  public:
   using TJudgedSource::TJudgedSource;
 
+  // Any other report would give away the tests.
+  bool IsReportOpenToAuthor() const { return FVERDICT == VRejectCE; }
+
   int FTESTID = 0;  // the test at which judging stopped
   int FTIMEHIT = 0;
   int FMEMORYHIT = 0;
