@@ -1,5 +1,6 @@
 """Somebody at the site, who can do all that a person does there."""
 
+from .actions.attempts import AttemptActions
 from .actions.collections import CollectionActions
 from .actions.forums import ForumActions
 from .actions.users import UserActions
@@ -9,6 +10,7 @@ FIRST_PROBLEM = 30
 
 
 class Visitor(
+    AttemptActions,
     CollectionActions,
     ForumActions,
     UserActions,
