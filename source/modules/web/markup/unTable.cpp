@@ -63,7 +63,7 @@ TCell LabelCell(std::string_view html) { return TCell(html).Class("dark").Right(
 
 std::string CodeBox(std::string_view id) {
   TTable box(R"( width="100%" cellspacing="0" cellpadding="0" border="0" style="table-layout: fixed;")");
-  box.Row({TCell(Tag("code", "", Id(id))).Class("light")});
+  box.Row({TCell(Tag("code", "", Id(id))).Class("back")});
   return box.Html();
 }
 
