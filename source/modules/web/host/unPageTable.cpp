@@ -5,6 +5,7 @@
 
 namespace velmarion {
 
+// NOLINTNEXTLINE(readability-function-size): one line for each page
 std::span<const TProducerClassObject> PageTable() {
   // clang-format off
   static const TProducerClassObject pages[] = {
