@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "modules/core/unLanguage.h"
+
 namespace velmarion {
 
 // As stored; a row may hold any other number, which has no text and counts for nothing.
@@ -48,6 +50,7 @@ inline constexpr TTextTable<DifficultyCount> DifficultyNamesRu = {
     {"Не указана", "Альфа", "Бета", "Гамма", "Дельта", "Эпсилон"}};
 inline constexpr TTextTable<DifficultyCount> DifficultyNamesEn = {
     {"Not set", "Alpha", "Beta", "Gamma", "Delta", "Epsilon"}};
+inline TText DifficultyName(int difficulty) { return {DifficultyNamesRu[difficulty], DifficultyNamesEn[difficulty]}; }
 inline constexpr TTextTable<DifficultyCount> DifficultyImages = {
     {"alpha.png", "alpha.png", "beta.png", "gamma.png", "delta.png", "epsilon.png"}};
 

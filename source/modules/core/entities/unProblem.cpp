@@ -12,19 +12,8 @@ namespace {
 
 constexpr int FullSpeed = 100;
 
-struct TLimitColumns {
-  int TProblemRow::*Time;
-  int TProblemRow::*Memory;
-};
-
-TLimitColumns LimitColumns(TSyntaxNumber syntax) {
-  switch (GetRuntimeClass(syntax)) {
-    case TRuntimeClass::Native: return {&TProblemRow::FTIMELIMITNATIVE, &TProblemRow::FMEMORYLIMITNATIVE};
-    case TRuntimeClass::JavaVM: return {&TProblemRow::FTIMELIMITJAVAVM, &TProblemRow::FMEMORYLIMITJAVAVM};
-    case TRuntimeClass::DotNet: return {&TProblemRow::FTIMELIMITDOTNET, &TProblemRow::FMEMORYLIMITDOTNET};
-    case TRuntimeClass::Custom: break;
-  }
-  return {&TProblemRow::FTIMELIMITCUSTOM, &TProblemRow::FMEMORYLIMITCUSTOM};
+const TLimitColumns& ColumnsOf(TSyntaxNumber syntax) {
+  return LimitColumns.at(static_cast<size_t>(GetRuntimeClass(syntax)));
 }
 
 int MachinePercent() { return Configuration.MachineTimeLimitFix > 0 ? Configuration.MachineTimeLimitFix : FullSpeed; }
@@ -53,16 +42,23 @@ std::string TProblem::GetNameInVolume(TLanguage language) const {
 }
 
 int TProblem::GetTimeLimit(TSyntaxNumber syntax) const {
-  return Scale(this->*LimitColumns(syntax).Time, MachinePercent(), FullSpeed);
+  return Scale(this->*ColumnsOf(syntax).Time, MachinePercent(), FullSpeed);
 }
 
 void TProblem::SetTimeLimit(TSyntaxNumber syntax, int milliseconds) {
-  this->*LimitColumns(syntax).Time = Scale(milliseconds, FullSpeed, MachinePercent());
+  this->*ColumnsOf(syntax).Time = Scale(milliseconds, FullSpeed, MachinePercent());
 }
 
-int TProblem::GetMemoryLimit(TSyntaxNumber syntax) const { return this->*LimitColumns(syntax).Memory; }
+int TProblem::GetMemoryLimit(TSyntaxNumber syntax) const { return this->*ColumnsOf(syntax).Memory; }
 
-void TProblem::SetMemoryLimit(TSyntaxNumber syntax, int kilobytes) { this->*LimitColumns(syntax).Memory = kilobytes; }
+void TProblem::SetMemoryLimit(TSyntaxNumber syntax, int kilobytes) { this->*ColumnsOf(syntax).Memory = kilobytes; }
+
+void TProblem::SetDefaultLimits() {
+  for (const TLimitColumns& columns : LimitColumns) {
+    this->*columns.Time = columns.DefaultTime;
+    this->*columns.Memory = columns.DefaultMemory;
+  }
+}
 
 void TProblem::CopyTo(TProblem& dest) const { CopyRow<TProblemRow>(*this, dest); }
 

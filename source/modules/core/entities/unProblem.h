@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "modules/core/entities/unEntity.h"
@@ -51,6 +52,23 @@ struct TProblemRow {
   std::string FNOTEEN;
 };
 
+// Where a problem keeps the limits of one runtime class, and what they are unless somebody says otherwise.
+struct TLimitColumns {
+  std::string_view Platform;  // in forms and packages
+  int TProblemRow::*Time;
+  int TProblemRow::*Memory;
+  int DefaultTime = 4000;
+  int DefaultMemory = 65000;
+};
+
+// In the order of TRuntimeClass.
+constexpr std::array<TLimitColumns, 4> LimitColumns = {{
+    {"native", &TProblemRow::FTIMELIMITNATIVE, &TProblemRow::FMEMORYLIMITNATIVE, 2000},
+    {"javavm", &TProblemRow::FTIMELIMITJAVAVM, &TProblemRow::FMEMORYLIMITJAVAVM},
+    {"dotnet", &TProblemRow::FTIMELIMITDOTNET, &TProblemRow::FMEMORYLIMITDOTNET},
+    {"custom", &TProblemRow::FTIMELIMITCUSTOM, &TProblemRow::FMEMORYLIMITCUSTOM},
+}};
+
 class TProblem : public TAdditionedObject, public TProblemRow {
  public:
   using TAdditionedObject::TAdditionedObject;
@@ -76,6 +94,7 @@ class TProblem : public TAdditionedObject, public TProblemRow {
   void SetTimeLimit(TSyntaxNumber syntax, int milliseconds);
   int GetMemoryLimit(TSyntaxNumber syntax) const;
   void SetMemoryLimit(TSyntaxNumber syntax, int kilobytes);
+  void SetDefaultLimits();
 
   void CopyTo(TProblem& dest) const;
 

@@ -52,10 +52,7 @@ TStatus AddProblem(TExecutor& executor, TProblem& problem) {
   problem.FCREATED = SystemClock().Now();
   problem.FDIFFICULTY = 1;
   problem.FREADINESS = TReadiness::Ready;
-  problem.FTIMELIMITNATIVE = 2000;
-  problem.FTIMELIMITJAVAVM = problem.FTIMELIMITDOTNET = problem.FTIMELIMITCUSTOM = 4000;
-  problem.FMEMORYLIMITNATIVE = problem.FMEMORYLIMITJAVAVM = problem.FMEMORYLIMITDOTNET = problem.FMEMORYLIMITCUSTOM =
-      65000;
+  problem.SetDefaultLimits();
   problem.FNAMERU = problem.FNAMEEN = "A+B";
   problem.FHINTRU = "Сложить два числа";
   problem.FHINTEN = "Add two numbers";
