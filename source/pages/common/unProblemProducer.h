@@ -18,6 +18,10 @@ class TProblemProducer : public TFormedPageProducer {
   [[nodiscard]] bool LoadProblem();
   // The same with its discussion, as the side column needs it.
   [[nodiscard]] bool LoadProblemWithDiscussion();
+  // Its contest, section and volume.
+  [[nodiscard]] bool LoadCollections(const TProblem& problem);
+  // Into Problem.Watch; the reader has one from the first visit to the problem on.
+  TStatus ReadOwnProblemWatch();
   void SettleListContext();
 
   const TCollectionKind& Kind() const { return CollectionKindOf(ListContext); }
@@ -26,12 +30,19 @@ class TProblemProducer : public TFormedPageProducer {
   // The URL of one of the problem's other pages, or of the problem's own.
   std::string Url(const TContextUrl<TProblem>& page) const { return page(Problem, ListContext, Language); }
   std::string Url() const { return ProblemUrl(Problem, ListContext, Language); }
+  // The first page of the list that the problem was reached from.
+  std::string ListUrl() const { return Kind().FirstPageUrl(Kind().Of(Problem), ListContext, Language); }
 
-  // Why something is refused while the problem is Ready; `purpose` is "изменить условие задачи", "change statement".
-  std::string UncheckReadyMessage(TText purpose) const;
+  // Says why something is refused while the problem is Ready; `purpose` is "изменить условие задачи", "change
+  // statement".
+  void RenderUncheckReady(TText purpose);
+  // The link that deletes a test, a figure or a checker called `name` (plain text), unless the problem is Ready.
+  std::string DeletePartLink(TText noun, std::string_view name, std::string_view url) const;
 
   // For WriteCapBox: the heading under a link back to the problem.
   void WriteProblemHeading(TText heading);
+  // The same under links to that list, which must be loaded, and to all of its kind.
+  void WriteListHeading(std::string_view heading, TText kind = {});
   // The administrator's box and the visitor's.
   void WriteSideBox() override;
 

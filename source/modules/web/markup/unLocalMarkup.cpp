@@ -30,6 +30,10 @@ std::string TLocalMarkup::HelpLink(THelpQuestion question, TText text) const {
   return Link(HelpUrl(question, Language), text.In(Language), NewWindow);
 }
 
+std::string TLocalMarkup::SignInHint() const {
+  return fmt::format("Для отправки решений необходимо {}.", Link(SignInUrl(Language), "выполнить вход"));
+}
+
 std::string TLocalMarkup::ScriptLink(std::string_view html, std::string_view statements,
                                      std::string_view attributes) const {
   return Link(ErrorUrl(TStatus::err_no_javascript, Language), html,

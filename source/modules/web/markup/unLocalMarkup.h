@@ -43,6 +43,8 @@ class TLocalMarkup {
   std::string Icon(std::string_view fileName, int width = NarrowIcon, std::string_view title = {},
                    std::string_view attributes = {}) const;
   std::string HelpLink(THelpQuestion question, TText text) const;
+  // What a guest sees in place of submissions.
+  std::string SignInHint() const;
 
   // Links that work by script. Without one they lead to the page that says so.
   std::string ScriptLink(std::string_view html, std::string_view statements,

@@ -130,8 +130,7 @@ std::string TCollectionProducer::Mark(const TProblem& problem) const {
 
 std::string TCollectionProducer::UntriedMark(const TProblem& problem) const {
   const int difficulty = IsDifficulty(problem.FDIFFICULTY) ? problem.FDIFFICULTY : 0;
-  return Icon(DifficultyImages[difficulty], NarrowIcon,
-              Text({DifficultyNamesRu[difficulty], DifficultyNamesEn[difficulty]}), HelpCursor);
+  return Icon(DifficultyImages[difficulty], NarrowIcon, Text(DifficultyName(difficulty)), HelpCursor);
 }
 
 // A hint would give away a contest's problem, so it waits until the reader has tried it or the contest is over.

@@ -34,8 +34,7 @@ class TUserPR final : public TPageProducer {
   void WriteMainBox() override {
     WriteParticulars();
     if (IsAdmin || IsOwner) WriteSubmissions();
-    if (!LoggedOn)
-      WriteParagraph(fmt::format("Для отправки решений необходимо {}.", Link(SignInUrl(Language), "выполнить вход")));
+    if (!LoggedOn) WriteParagraph(SignInHint());
   }
 
   void WriteParticulars() {

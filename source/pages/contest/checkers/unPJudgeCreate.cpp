@@ -30,7 +30,7 @@ class TJudgeCreatePR final : public TProblemProducer {
   void Create() {
     const TFormPart source = Field.Read(*this);
     if (source.Value.empty()) return Refuse(TStatus::err_no_file_included);
-    if (!LoadProblemWithDiscussion() || !LoadWatch()) return ReportPageError(*this);
+    if (!LoadProblemWithDiscussion() || !Step(ReadOwnProblemWatch())) return ReportPageError(*this);
     const TCompiler* compiler = ReadCompiler(*this, CompilerField);
     if (compiler == nullptr) return Refuse(TStatus::err_no_compiler_set);
     if (Problem.IsReady()) return RenderReadyMessage();
@@ -42,16 +42,7 @@ class TJudgeCreatePR final : public TProblemProducer {
     Redirect(Url(JudgeCreateUrl));
   }
 
-  bool LoadWatch() {
-    Problem.Watch->FPROBLEMID = Problem.FID;
-    Problem.Watch->FAUTHORID = User.FID;
-    return Step(Executor.ProblemWatchGetByPIDAID(*Problem.Watch));
-  }
-
-  void RenderReadyMessage() {
-    RenderMessage(PageTemplate, Tab(),
-                  UncheckReadyMessage({"создавать и удалять чекеры", "create and delete checkers"}));
-  }
+  void RenderReadyMessage() { RenderUncheckReady({"создавать и удалять чекеры", "create and delete checkers"}); }
 
   void WriteTitle() override { WriteSiteTitle(Text({"Чекеры к {}", "Checkers for {}"}, ProblemName())); }
   void WriteCapBox() override { WriteProblemHeading({"Чекеры", "Checkers"}); }

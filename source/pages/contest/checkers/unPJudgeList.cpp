@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "modules/core/text/unDates.h"
+#include "modules/core/text/unEscape.h"
 #include "modules/core/text/unText.h"
 #include "pages/common/attempts/unDetailRows.h"
 #include "pages/common/unProblemProducer.h"
@@ -56,14 +57,8 @@ class TJudgeListPR final : public TProblemProducer {
   }
 
   std::string DeleteLink(const TJudge& checker) const {
-    const std::string caption = Text({"удалить", "delete"});
-    if (Problem.IsReady()) {
-      return AlertLink(caption,
-                       Text({R"(Чтобы удалить чекер, снимите отметку "Готова" в настройках задачи!)",
-                             R"(Uncheck "Ready" checkbox in problem properties in order to delete the checker!)"}));
-    }
-    return ConfirmLink(caption, QuestionAbout({"Удалить чекер ", "Sure to delete checker "}, checker.FCHECKERSRCFN),
-                       JudgeDeleteUrl(checker, ListContext, Language));
+    return DeletePartLink({"чекер", "checker"}, fmt::format(R"("{}")", HtmlDecode(checker.FCHECKERSRCFN)),
+                          JudgeDeleteUrl(checker, ListContext, Language));
   }
 
   TJudgesPack Checkers{Recycle};
