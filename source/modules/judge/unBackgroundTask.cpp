@@ -11,9 +11,20 @@ constexpr std::chrono::seconds StartPause{2};
 constexpr size_t ShortRule = 40;
 constexpr size_t LongRule = 60;
 
-void WriteRule(size_t length) {
-  WriteProduceLog(std::string(length, '-'));
-  WriteProduceLog("");
+// An exception that nothing has handled stands out more.
+constexpr int UnhandledRules = 4;
+
+void WriteRule(size_t length, int count = 1) {
+  for (int i = 0; i < count; ++i) {
+    WriteProduceLog(std::string(length, '-'));
+    WriteProduceLog("");
+  }
+}
+
+void WriteException(std::string_view className, std::string_view method, const std::exception& failure, int rules) {
+  WriteRule(LongRule, rules);
+  WriteProduceLog(fmt::format("EXCEPTION in {}.{} !\r\n\r\n{}", className, method, failure.what()));
+  WriteRule(LongRule, rules);
 }
 
 }  // namespace
@@ -27,9 +38,7 @@ bool TBackgroundTask::Step(TStatus status, std::string_view operation) {
 }
 
 void TBackgroundTask::LogException(std::string_view method, const std::exception& failure) const {
-  WriteRule(LongRule);
-  WriteProduceLog(fmt::format("EXCEPTION in {}.{} !\r\n\r\n{}", ClassName, method, failure.what()));
-  WriteRule(LongRule);
+  WriteException(ClassName, method, failure, 1);
 }
 
 void RepeatTasks(std::string_view className, TEngine& engine, TClock& clock, TTimeSpan pause,
@@ -40,7 +49,7 @@ void RepeatTasks(std::string_view className, TEngine& engine, TClock& clock, TTi
       try {
         if (!stop.stop_requested()) perform(task);
       } catch (const std::exception& failure) {
-        task.LogException("Execute", failure);
+        WriteException(className, "Execute", failure, UnhandledRules);
       }
     }
   }

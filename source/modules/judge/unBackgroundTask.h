@@ -22,6 +22,16 @@ class TBackgroundTask {
   [[nodiscard]] bool Step(TStatus status, std::string_view operation);
   void LogException(std::string_view method, const std::exception& failure) const;
 
+  // Lets an exception of `work` pass, but logs it under `method` on its way.
+  auto Traced(std::string_view method, auto work) const {
+    try {
+      return work();
+    } catch (const std::exception& failure) {
+      LogException(method, failure);
+      throw;
+    }
+  }
+
   TRecycle Recycle;
   TExecutor Executor;
   const std::stop_token Stop;

@@ -8,22 +8,22 @@ void TThreadDebugger::Execute(const std::stop_token& stop) {
   constexpr std::chrono::seconds CyclePause{1};
   Bench.IsReady();
   RepeatTasks(ClassName, Engine, Clock, CyclePause, stop,
-              {[this](TBackgroundTask& task) { PerformAttempts(task); },
-               [this](TBackgroundTask& task) { PerformJudges(task); }});
+              {[this](TBackgroundTask& task) { task.Traced("PerformAttempts", [&] { PerformAttempts(task); }); },
+               [this](TBackgroundTask& task) { task.Traced("PerformJudges", [&] { PerformJudges(task); }); }});
 }
 
 TOutcome TThreadDebugger::Guarded(TBackgroundTask& task, std::string_view method,
                                   const std::function<TOutcome()>& work) {
   try {
     ClearWorkArea();
-    return work();
+    const TOutcome outcome = work();
+    if (outcome) Bench.ForgetTrouble();
+    return outcome;
   } catch (const std::exception& failure) {
-    if (IsDiskFull(failure)) {
-      Bench.ReportTrouble(failure.what());
-      return std::nullopt;
-    }
     task.LogException(method, failure);
-    return VInternalError;
+    if (!IsDiskFull(failure) && !FindWorkAreaFailure()) return VInternalError;
+    Bench.ReportTrouble(failure.what());
+    return std::nullopt;
   }
 }
 

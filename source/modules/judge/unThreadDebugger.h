@@ -34,7 +34,7 @@ class TThreadDebugger {
   TOutcome PerformJudge(TBackgroundTask& task, TJudge& judge);
   TOutcome PerformJudgeTest(TBackgroundTask& task, const TJudge& judge, TTest& test, const TCheckerProgram& program);
 
-  // In a cleared work area. An exception gives VInternalError, unless it only says that the disk is full.
+  // In a cleared work area. An exception gives VInternalError, unless the work area itself is at fault.
   TOutcome Guarded(TBackgroundTask& task, std::string_view method, const std::function<TOutcome()>& work);
 
   TEngine& Engine;

@@ -126,6 +126,20 @@ TEST_F(TJudgingTest, NothingThatASolverWritesReachesTheCheckerOrALaterTest) {
   EXPECT_THAT(Report, testing::AllOf(HasSubstr("-17\n5\n"), Not(HasSubstr("root:"))));
 }
 
+TEST_F(TJudgingTest, ASolverIsConfinedOnEveryTestAndUnderEveryRunner) {
+  EXPECT_EQ(Judge(Send("accepted_though_it_tries_the_network_later.cpp")), VAccept) << Report;
+  EXPECT_EQ(Judge(Send("accepted_though_it_looks_for_the_answer.py")), VAccept) << Report;
+  EXPECT_EQ(Judge(Send("runtime_error_after_flooding.py")), VRejectRE) << Report.substr(0, 200);
+  EXPECT_LT(Report.size(), 70000);
+}
+
+TEST_F(TJudgingTest, OfWhatACheckerWritesOnlyItsCommentIsKept) {
+  ASSERT_EQ(BuildChecker("checker_that_comments.py"), VAccept) << Report;
+  EXPECT_EQ(Judge(Send("accepted.py")), VRejectWA);
+  EXPECT_THAT(Report, testing::StartsWith("---------- report.txt ----------\r\nnot what the jury had in mind\n\r\n"));
+  EXPECT_THAT(Report, Not(HasSubstr("scribbled")));
+}
+
 TEST_F(TJudgingTest, TheNewestApprovedCheckerJudges) {
   EXPECT_EQ(BuildChecker("compilation_error.cpp"), VRejectCE);
   EXPECT_EQ(BuildChecker("runtime_error.cpp"), VInternalCI);
@@ -201,6 +215,42 @@ TEST_F(TJudgingTest, WithoutConfinementSubmissionsWaitAndTheLogSaysWhy) {
   EXPECT_EQ(VerdictOf(attempt), VAccept);
 }
 
+TEST_F(TJudgingTest, WhatDoesNotFitOnTheDiskWaitsWithoutHoldingUpTheRest) {
+  TAttempt& compiled = Send("accepted.dpr");
+  TAttempt& next = Send("accepted.py");
+  Clock.DuringPause = [&] { std::filesystem::create_symlink("/dev/full", Root / "workarea/input.txt"); };
+  EXPECT_EQ(Judge(compiled), VWaiting);
+  EXPECT_EQ(VerdictOf(next), VAccept);
+  EXPECT_THAT(Log(ErrorLogName), HasSubstr("No space left on device"));
+
+  Clock.DuringPause = [] {};
+  EXPECT_EQ(Judge(compiled), VAccept);
+}
+
+TEST_F(TJudgingTest, AWorkAreaThatCannotBeWrittenCostsNobodyAVerdict) {
+  TAttempt& attempt = Send("accepted.py");
+  std::filesystem::rename(Root / "workarea", Root / "away");
+  EXPECT_EQ(Judge(attempt), VWaiting);
+  EXPECT_EQ(Judge(attempt), VWaiting);
+  EXPECT_THAT(Log(ErrorLogName), HasSubstr("make the work area writable"));
+
+  std::filesystem::rename(Root / "away", Root / "workarea");
+  EXPECT_EQ(Judge(attempt), VAccept);
+}
+
+TEST_F(TJudgingTest, ADatabaseThatGoesAwayInMidJudgingCostsNobodyAVerdict) {
+  TAttempt& attempt = Send("accepted.dpr");
+  Clock.DuringPause = [&] {
+    TEngine other(Database.File, "SYSDBA", "");
+    Must(Write(other, Sql("delete from MON$ATTACHMENTS where MON$ATTACHMENT_ID <> current_connection")));
+  };
+  EXPECT_EQ(Judge(attempt), VWaiting) << Report;
+  EXPECT_THAT(Log(ProduceLogName), HasSubstr("ERROR IN TThreadDebugger.PerformAttempt.JudgeGetCheckerTgtByID: "));
+
+  Clock.DuringPause = [] {};
+  EXPECT_EQ(Judge(attempt), VAccept);
+}
+
 TEST_F(TJudgingTest, StoppingEndsTheRunningProgramAndStoresNoVerdict) {
   Change("update DPROBLEM set FTIMELIMITNATIVE = 2000000000");
   TAttempt& attempt = Send("time_limit_asleep.cpp");
@@ -223,6 +273,11 @@ TEST_F(TJudgingTest, AnAdministratorsSolutionSetsAutomaticLimits) {
   EXPECT_EQ(problem.FTIMELIMITNATIVE, std::max(3 * jury.FTIMEHIT, 100));
   EXPECT_EQ(problem.FMEMORYLIMITNATIVE, 5 * jury.FMEMORYHIT);
   EXPECT_EQ(problem.FTIMELIMITCUSTOM, 4000);
+
+  Configuration.MachineTimeLimitFix = 300;
+  EXPECT_EQ(Judge(Send("accepted.dpr", AdminId)), VAccept);
+  Must(Executor.ProblemGetByID(problem));
+  EXPECT_GE(problem.GetTimeLimit(TSyntaxNumber::Pas), 100);
 }
 
 }  // namespace

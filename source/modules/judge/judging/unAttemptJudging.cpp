@@ -39,7 +39,10 @@ void StoreAutoLimits(TBackgroundTask& task, const TAttempt& attempt) {
   TProblem problem(task.Recycle, attempt.FPROBLEMID);
   if (!task.Step(task.Executor.ProblemGetByID(problem), "PerformAttempts.ProblemGetByID") || problem.FAUTOLIMITS == 0)
     return;
-  problem.SetTimeLimit(attempt.FSYNTAX, std::max(AutoTimeFactor * attempt.FTIMEHIT, LeastAutoTime));
+  int timeLimit = std::max(AutoTimeFactor * attempt.FTIMEHIT, LeastAutoTime);
+  do {  // the machine's correction rounds down
+    problem.SetTimeLimit(attempt.FSYNTAX, timeLimit++);
+  } while (problem.GetTimeLimit(attempt.FSYNTAX) < LeastAutoTime);
   problem.SetMemoryLimit(attempt.FSYNTAX, AutoMemoryFactor * attempt.FMEMORYHIT);
   static_cast<void>(task.Step(task.Executor.ProblemSetLimits(problem), "PerformAttempts.ProblemSetLimits"));
 }
@@ -57,9 +60,9 @@ void StoreResult(TBackgroundTask& task, const TAttempt& attempt, const TJudge* c
 }
 
 // For any machine to take.
-void GiveBack(TBackgroundTask& task, TAttempt& stored) {
+bool GiveBack(TBackgroundTask& task, TAttempt& stored) {
   stored.FVERDICT = VWaiting;
-  static_cast<void>(task.Step(task.Executor.AttemptProps(stored), "PerformAttempts.AttemptProps"));
+  return task.Step(task.Executor.AttemptProps(stored), "PerformAttempts.AttemptProps");
 }
 
 }  // namespace
@@ -71,7 +74,7 @@ void TThreadDebugger::PerformAttempts(TBackgroundTask& task) {
     return;
 
   std::map<int, TProblem> problems;
-  for (int index = pending.Count() - 1; index >= 0; --index) {
+  for (int index = pending.Count() - 1; index >= 0 && !task.Stop.stop_requested(); --index) {
     TAttempt& attempt = pending.Items(index);
     if (!IsEligible(attempt)) continue;
 
@@ -99,9 +102,12 @@ TThreadDebugger::TTurn TThreadDebugger::TakeAttempt(TBackgroundTask& task, TAtte
 
   TAttempt stored(task.Recycle, attempt.FID);
   if (!ReadBack(task, stored)) return TTurn::CycleOver;
-  if (!HoldsClaim(stored)) return task.Stop.stop_requested() ? TTurn::CycleOver : TTurn::NextCandidate;
-  attempt.FVERDICT = verdict.value_or(VWaiting);
-  verdict ? StoreResult(task, attempt, checker) : GiveBack(task, stored);
+  if (!HoldsClaim(stored)) return TTurn::NextCandidate;
+  // It may be broken off every time, as when only its output is too large for the disk; the others must not wait for
+  // it.
+  if (!verdict) return GiveBack(task, stored) ? TTurn::NextCandidate : TTurn::CycleOver;
+  attempt.FVERDICT = *verdict;
+  StoreResult(task, attempt, checker);
   return TTurn::CycleOver;
 }
 
@@ -132,7 +138,8 @@ TOutcome TThreadDebugger::PerformAttempt(TBackgroundTask& task, TAttempt& attemp
   // Solvers get copies of their own files only, so it can lie here all the time.
   SaveWorkFile(program->FileName, bytes);
   for (int index = 0; index < tests.Count() && outcome == VAccept; ++index) {
-    outcome = PerformAttemptTest(task, attempt, tests.Items(index), *program, index);
+    outcome = task.Traced("PerformAttemptTest",
+                          [&] { return PerformAttemptTest(task, attempt, tests.Items(index), *program, index); });
   }
   return outcome;
 }

@@ -26,7 +26,7 @@ void TThreadDebugger::PerformJudges(TBackgroundTask& task) {
   if (!task.Step(task.Executor.JudgeSelectPendingSortIDD_R(AllRows, pending), "PerformJudges.JudgeSelectSortIDD_R"))
     return;
 
-  for (int index = pending.Count() - 1; index >= 0; --index) {
+  for (int index = pending.Count() - 1; index >= 0 && !task.Stop.stop_requested(); --index) {
     TJudge& judge = pending.Items(index);
     if (IsEligible(judge) && (!Bench.IsReady() || TakeJudge(task, judge) == TTurn::CycleOver)) return;
   }
@@ -41,14 +41,14 @@ TThreadDebugger::TTurn TThreadDebugger::TakeJudge(TBackgroundTask& task, TJudge&
   const TOutcome verdict = Guarded(task, "PerformJudge", [&] { return PerformJudge(task, judge); });
 
   if (!ReadBack(task, judge)) return TTurn::CycleOver;
-  if (!HoldsClaim(judge)) return task.Stop.stop_requested() ? TTurn::CycleOver : TTurn::NextCandidate;
+  if (!HoldsClaim(judge)) return TTurn::NextCandidate;
   // Without a verdict it goes back to waiting, for any machine to take.
   judge.FVERDICT = verdict.value_or(VWaiting);
   if (!verdict ||
       task.Step(task.Executor.JudgeSetReportTxt(judge, MakeJudgeReport(judge)), "PerformJudges.JudgeSetReportTxt")) {
     static_cast<void>(task.Step(task.Executor.JudgeProps(judge), "PerformJudges.JudgeProps"));
   }
-  return TTurn::CycleOver;
+  return verdict ? TTurn::CycleOver : TTurn::NextCandidate;
 }
 
 TOutcome TThreadDebugger::PerformJudge(TBackgroundTask& task, TJudge& judge) {
@@ -66,7 +66,8 @@ TOutcome TThreadDebugger::PerformJudge(TBackgroundTask& task, TJudge& judge) {
   const TStatus listed = executor.TestSelectByPIDSortNUM_R(executor.NewProblem(judge.FPROBLEMID), AllRows, tests);
   if (!task.Step(listed, "PerformJudge.TestSelectByPIDSortNUM_R")) return OutcomeOfFailure(task);
   for (int index = 0; index < tests.Count() && outcome == VAccept; ++index)
-    outcome = PerformJudgeTest(task, judge, tests.Items(index), *program);
+    outcome =
+        task.Traced("PerformJudgeTest", [&] { return PerformJudgeTest(task, judge, tests.Items(index), *program); });
 
   const auto built = ReadFile(WorkFilePath(program->FileName));
   if (!built) throw std::runtime_error("Can't read the built checker " + program->FileName);

@@ -1,5 +1,7 @@
 #include "modules/judge/judging/unWorkArea.h"
 
+#include <system_error>
+
 #include "modules/core/text/unText.h"
 #include "modules/core/unConfiguration.h"
 #include "modules/judge/runners/unDebugger.h"
@@ -8,6 +10,19 @@
 namespace velmarion {
 
 std::string WorkFilePath(std::string_view name) { return Configuration.WorkAreaDirectory().append(name); }
+
+std::optional<std::string> FindWorkAreaFailure() {
+  constexpr size_t LeastRoom = 1 << 20;
+  const std::string probe = WorkFilePath("probe");
+  std::optional<std::string> reason;
+  try {
+    WriteFile(probe, std::string(LeastRoom, ' '));
+  } catch (const std::system_error& failure) {
+    reason = std::string(failure.what()) + "; make the work area writable and leave room on its disk";
+  }
+  DeleteFile(probe);
+  return reason;
+}
 
 void ClearWorkArea() {
   for (const std::string& name : ListDirectory(Configuration.WorkAreaDirectory())) DeleteFile(WorkFilePath(name));

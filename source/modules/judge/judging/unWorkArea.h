@@ -2,6 +2,7 @@
 // of its files, never the directory. What cannot be written throws std::system_error.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,9 @@ constexpr TStandardFiles SolverFiles = {"input_stdin.txt", "output_stdout.txt", 
 constexpr TStandardFiles CheckerFiles = {"checker_stdin.txt", "checker_stdout.txt", "checker_stderr.txt"};
 
 std::string WorkFilePath(std::string_view name);
+
+// Nothing when files can be written there, else one line: why not, and what to change.
+std::optional<std::string> FindWorkAreaFailure();
 
 void ClearWorkArea();
 // Removes what the test before has left.

@@ -48,14 +48,17 @@ std::optional<TCheckerProgram> CheckerProgramOf(const TJudge& checker) {
 }
 
 bool TWorkbench::IsReady() {
-  if (Confines) return true;
-  const auto failure = FindConfinementFailure();
+  if (Ready) return true;
+  ClearWorkArea();  // what the last program left may be what fills the disk
+  auto failure = FindWorkAreaFailure();
+  if (!failure) failure = FindConfinementFailure();
   if (failure) ReportTrouble(*failure);
-  Confines = !failure;
-  return Confines;
+  Ready = !failure;
+  return Ready;
 }
 
 void TWorkbench::ReportTrouble(const std::string& reason) {
+  Ready = false;
   if (std::exchange(LastTrouble, reason) != reason) WriteErrorLog("Nothing can be judged: " + reason);
 }
 
@@ -118,7 +121,7 @@ TOutcome TWorkbench::RunChecker(const TCheckerProgram& checker, TSyntaxNumber ru
   TDebugger& runner = RunnerOfSyntax(runAs);
   SetTool(runner, TRunMode::Checker, TDebugLevel::Debugged);
   runner.CommandLine = checker.CommandLine;
-  runner.Files = {checker.FileName, InputFile, OutputFile, PatternFile, ErrorFile};
+  runner.Files = {checker.FileName, InputFile, OutputFile, PatternFile, ErrorFile, std::string(RunReportName)};
   return Run(runner, CheckerFiles, stop);
 }
 
@@ -139,10 +142,7 @@ TOutcome TWorkbench::Run(TDebugger& runner, const TStandardFiles& files, const s
   runner.StdErrFile = files.Err;
 
   const TRunEnd end = runner.Run(stop);
-  if (end == TRunEnd::Unconfined) {
-    Confines = false;
-    ReportTrouble(runner.ConfinementFailure);
-  }
+  if (end == TRunEnd::Unconfined) ReportTrouble(runner.ConfinementFailure);
   return end == TRunEnd::Judged ? TOutcome(runner.Result) : std::nullopt;
 }
 

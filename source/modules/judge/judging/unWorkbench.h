@@ -38,10 +38,12 @@ class TWorkbench {
  public:
   explicit TWorkbench(TClock& clock) : Clock(clock) {}
 
-  // Whether programs can be confined. When they cannot, the error log says why, once.
+  // Whether programs can be confined and their files written. When not, the error log says why, once.
   bool IsReady();
   // Something keeps this machine from judging; it is logged unless it is what was logged last.
   void ReportTrouble(const std::string& reason);
+  // Judging has worked, so the same trouble would be news again.
+  void ForgetTrouble() { LastTrouble.clear(); }
 
   // VAccept when the program `name` has been built; the solver that runs next is that program.
   TOutcome Build(const TCompiler& compiler, std::string_view name, std::string_view source,
@@ -65,7 +67,7 @@ class TWorkbench {
   TDebuggerWin32Custom Custom;
 
   std::vector<std::string> ProgramFiles;  // the source and what has been built from it
-  bool Confines = false;
+  bool Ready = false;
   std::string LastTrouble;
 };
 
