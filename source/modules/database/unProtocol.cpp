@@ -102,6 +102,15 @@ TStatus ReadBatch(TEngine& engine, const std::string& text, int count, const std
   return status;
 }
 
+TStatus RenewReadTransaction(TEngine& engine) {
+  return WithConnection(engine, [](TFirebirdConnection& connection) {
+    TStatus status = connection.ReadTransaction.Commit();
+    if (Succeeded(status)) status = connection.ReadTransaction.Start(TAccess::Read);
+    if (Failed(status)) connection.Disconnect();
+    return status;
+  });
+}
+
 TStatus WriteTogether(TEngine& engine, const std::vector<TSql>& statements) {
   TStatus status = TryWrite(engine, statements);
   for (int tries = 1; IsConflict(status) && tries < MostWriteTries; ++tries) {

@@ -29,4 +29,8 @@ TStatus ReadBatch(TEngine& engine, const std::string& text, int count, const std
 TStatus WriteTogether(TEngine& engine, const std::vector<TSql>& statements);
 TStatus Write(TEngine& engine, const TSql& sql);
 
+// Firebird removes an old version of a row, and its index entries, when a transaction younger than the change reads it.
+// A select that is repeated for ever needs this first, or it would visit every row that has ever matched it.
+TStatus RenewReadTransaction(TEngine& engine);
+
 }  // namespace velmarion

@@ -7,7 +7,7 @@
 namespace velmarion {
 
 // The attachment to one database, made on first use and again after it was lost, with the one transaction that serves
-// all reads for as long as it lasts. Only the holder of the engine's lock may use it.
+// all reads. Only the holder of the engine's lock may use it.
 class TFirebirdConnection {
  public:
   // A plain path is opened in this process; "host/port:path" reaches a server.

@@ -51,7 +51,8 @@ TStatus TExecutor::AttemptSelectSortIDD_R(TRows rows, TAttemptsPack& attempts) {
 }
 
 TStatus TExecutor::AttemptSelectPendingSortIDD_R(TRows rows, TAttemptsPack& attempts) {
-  return Attempts.Select(Engine, attempts, rows, PendingNewestFirst());
+  const TStatus status = RenewReadTransaction(Engine);
+  return Succeeded(status) ? Attempts.Select(Engine, attempts, rows, PendingNewestFirst()) : status;
 }
 
 TStatus TExecutor::AttemptSelectByPID_R(const TProblem& problem, TRows rows, TAttemptsPack& attempts) {
