@@ -2,6 +2,8 @@
 #include "unBench.h"
 
 #include <fmt/core.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
@@ -65,6 +67,17 @@ TMeasurement TimeInTurns(int turns, const std::function<void()>& figure, const s
     references.push_back(Milliseconds(reference));
   }
   return {Median(figures), Median(references)};
+}
+
+void RunBare(std::string path) {
+  char* const arguments[] = {path.data(), nullptr};
+  char* const environment[] = {nullptr};
+  pid_t pid = 0;
+  int status = 0;
+  if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, arguments, environment) != 0 ||
+      waitpid(pid, &status, 0) != pid || status != 0) {
+    throw std::runtime_error(path + " failed");
+  }
 }
 
 void Check(TStatus status) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "modules/core/unStatus.h"
@@ -33,6 +34,9 @@ void Report(std::string_view title, TMeasurement measurement, std::string_view u
 
 // The median times of the two actions, in milliseconds. They take turns, so that a busy machine slows both alike.
 TMeasurement TimeInTurns(int turns, const std::function<void()>& figure, const std::function<void()>& reference);
+
+// Starts the program with a plain posix_spawn and waits for it; throws unless it exits with 0.
+void RunBare(std::string path);
 
 // Throws on a failure, which must not pass for speed.
 void Check(TStatus status);

@@ -1,7 +1,4 @@
 // What confinement adds to the start of a program.
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <filesystem>
 #include <stdexcept>
 
@@ -17,17 +14,6 @@ namespace {
 void RunConfined(TDebugger& runner) {
   if (runner.Run({}) != TRunEnd::Judged || runner.Result != VAccept) {
     throw std::runtime_error(runner.CommandLine + " failed: " + runner.ConfinementFailure);
-  }
-}
-
-void RunBare(std::string path) {
-  char* const arguments[] = {path.data(), nullptr};
-  char* const environment[] = {nullptr};
-  pid_t pid = 0;
-  int status = 0;
-  if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, arguments, environment) != 0 ||
-      waitpid(pid, &status, 0) != pid || status != 0) {
-    throw std::runtime_error(path + " failed");
   }
 }
 
