@@ -8,13 +8,16 @@ namespace velmarion {
 
 using namespace std::chrono_literals;
 
+void SetDefaultTimes(TContest& contest, TDateTime now) {
+  contest.FSTARTED = now + 1h;
+  contest.FFREEZED = now + 5h;
+  contest.FFINISHED = now + 6h;
+}
+
 TContestFormProducer::TContestFormProducer(const TPageCall& call, TPurpose purpose)
     : TCollectionFormProducer(call, ContestTable, purpose) {
   // What a new contest's form offers; reading a stored contest replaces them.
-  auto& contest = static_cast<TContest&>(Stored);
-  contest.FSTARTED = CreatedAt + 1h;
-  contest.FFREEZED = CreatedAt + 5h;
-  contest.FFINISHED = CreatedAt + 6h;
+  SetDefaultTimes(static_cast<TContest&>(Stored), CreatedAt);
 }
 
 std::optional<TContestFormProducer::TComplaint> TContestFormProducer::ReadFields() {

@@ -4,6 +4,9 @@
 
 namespace velmarion {
 
+// The times that a contest created `now` gets unless told otherwise.
+void SetDefaultTimes(TContest& contest, TDateTime now);
+
 // The form of a contest: that of any collection, then its times and what becomes of its scoreboard.
 class TContestFormProducer : public TCollectionFormProducer {
  public:
