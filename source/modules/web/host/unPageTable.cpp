@@ -69,6 +69,8 @@ std::span<const TProducerClassObject> PageTable() {
       ProblemWatchClearPage,
       ProblemWatchRejudgePage,
       ProblemWatchSuspendPage,
+      ProblemZipDownloadPage,
+      ProblemZipUploadPage,
       ScriptPage,
       SectionPage,
       SectionCreatePage,

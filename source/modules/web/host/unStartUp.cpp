@@ -12,6 +12,7 @@
 #include "modules/web/startup/unCompilerDetection.h"
 #include "modules/web/startup/unConfigurationFile.h"
 #include "modules/web/unServices.h"
+#include "pages/contest/packages/zip/unZipWork.h"
 #include "platform/unEnvironment.h"
 #include "platform/unFileLock.h"
 #include "platform/unFiles.h"
@@ -53,6 +54,7 @@ void StartUpConfiguration(const std::string& rootDirectory) {
 
   // Without a library its pages say so, and the others work.
   Guarded([] { LoadFirebirdLibrary(); });
+  LoadZipLibrary();
   ConfigProcessed = true;
 }
 
@@ -79,7 +81,10 @@ void FreeResources() {
   ClearResources();
 }
 
-void FreeLibraries() { UnloadFirebirdLibrary(); }
+void FreeLibraries() {
+  UnloadFirebirdLibrary();
+  UnloadZipLibrary();
+}
 
 }  // namespace
 
