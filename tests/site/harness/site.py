@@ -125,3 +125,8 @@ class Site:
     def value(self, select):
         [[value]] = self.sql(select)
         return value
+
+    def dump(self):
+        """All that the database holds, to show that something changed nothing."""
+        tables = self.sql("select RDB$RELATION_NAME from RDB$RELATIONS where RDB$SYSTEM_FLAG = 0")
+        return self.sql("set blobdisplay off;" + ";".join(f"select * from {table} order by 1" for [table] in tables))

@@ -3,6 +3,7 @@
 from .actions.attempts import AttemptActions
 from .actions.collections import CollectionActions
 from .actions.forums import ForumActions
+from .actions.problems import ProblemActions
 from .actions.users import UserActions
 from .client import Client
 
@@ -13,6 +14,7 @@ class Visitor(
     AttemptActions,
     CollectionActions,
     ForumActions,
+    ProblemActions,
     UserActions,
     Client,
 ):

@@ -1,0 +1,145 @@
+"""Accounts: signing up, uploading a class, and changing what is known about a user."""
+
+import concurrent.futures
+
+import requests
+
+from harness import Errors, Visitor, id_in
+
+
+def sign_up_form(site, visitor):
+    """The form, its picture's address, and the digits in the picture."""
+    page = visitor.get("signup")
+    picture = page.soup.select_one("img[src*=numbercontent]")["src"]
+    return page, picture, site.value(f"select FVALUE from DNUMBER where FID = {id_in(picture, 'nid')}")
+
+
+def sign_up(site, visitor, name, **fields):
+    page, _, digits = sign_up_form(site, visitor)
+    return visitor.fill(page, **{"uname": name, "upassword": "p", "upassword2": "p", "nvalue": digits} | fields)
+
+
+def from_another_address(site):
+    visitor = Visitor(site)
+    adapter = requests.adapters.HTTPAdapter()
+    adapter.init_poolmanager(1, 1, source_address=("127.0.0.2", 0))
+    visitor.session.mount("http://", adapter)
+    return visitor
+
+
+def upload(admin, text):
+    return admin.upload("userlistcsvupload", csvfile=("class.csv", text))
+
+
+def test_sign_up_is_closed_then_open_then_needs_approval(site, admin, guest):
+    assert guest.get("signup").status == 404 and "sing up" not in guest.get("")
+
+    admin.set_directives(sign_up=True)
+    assert sign_up(site, guest, " ", nvalue="1").message == "Enter user name"
+    assert sign_up(site, guest, "Анна", upassword2="q").message.startswith("Password and retyped password do not match")
+    assert sign_up(site, guest, "usеr-О1").message == "User name usеr-О1 already exists"
+    assert sign_up(site, guest, "Анна.", ucityru="Омск").location == "/en/"
+    assert "Анна" in guest.get("") and guest.is_signed_in()
+
+    admin.set_directives(sign_up=True, auto_ban=True)
+    waiting = Visitor(site)
+    assert sign_up(site, waiting, "Boris").location == "/signin-lang-2"
+    boris = admin.find_user("Boris")
+    assert "Wait for your account to be approved" in waiting.try_sign_in(boris, "p").message
+    assert not waiting.is_signed_in()
+    admin.fill(f"userprops4-uid-{boris:x}", ubanned=None)
+    assert waiting.sign_in(boris, "p").is_signed_in()
+
+
+def test_a_picture_answers_once_and_only_its_own_address(site, admin, guest):
+    admin.set_directives(sign_up=True)
+    wrong = "Digits from the picture are wrong. Try once more"
+    page, picture, digits = sign_up_form(site, guest)
+    stranger = from_another_address(site)
+    assert stranger.get(picture).error == Errors.OWNER_QUIET
+    assert [guest.get(picture).content[:2] for _ in range(3)] == [b"BM"] * 3
+    assert guest.get(picture).error == Errors.USE_LIMIT
+
+    def send(visitor, name):
+        return visitor.fill(page, uname=name, upassword="p", upassword2="p", nvalue=digits).message
+
+    assert send(stranger, "Stranger") == wrong
+    with concurrent.futures.ThreadPoolExecutor(6) as pool:
+        answers = list(pool.map(lambda number: send(Visitor(site), f"Twin{number}"), range(1, 7)))
+    assert answers.count(wrong) == 5 and answers.count(None) == 1
+
+    page, _, digits = sign_up_form(site, guest)
+    guest.fill(page, uname="Guesser", upassword="p", upassword2="p", nvalue="0000")
+    assert send(guest, "Guesser") == wrong
+
+
+def test_a_class_is_uploaded_and_updated(site, admin):
+    assert upload(admin, "").error == Errors.NO_FILE
+    upload(admin, "Вера; a&b ;101;v@school.ru;;Tomsk.;<b>Lyceum;2010;ignored\r\n\r\n  \nGleb\rDina;\nAdmin\n;nameless")
+    vera, gleb, dina = map(admin.find_user, ["Вера", "Gleb", "Dina"])
+    Visitor(site).sign_in(gleb, "Gleb")
+    assert Visitor(site).try_sign_in(dina, "Dina").message == "Wrong password"
+    assert Visitor(site).try_sign_in(1, "Admin").message == "Wrong password"
+
+    upload(admin, "BEPA;new;102")
+    rows = Visitor(site).sign_in(vera, "new").get(f"user-uid-{vera:x}").rows()
+    for row in [["Name", "Вера"], ["Room", "102"], ["City, country", "Tomsk"], ["Study place", "<b>Lyceum"], ["Birth date", "2010"]]:
+        assert row in rows
+
+
+def test_pages_answer_while_a_thousand_users_are_uploaded(new_site):
+    site = new_site().start()
+    guest = Visitor(site)
+    counts = set()
+    with concurrent.futures.ThreadPoolExecutor(1) as pool:
+        done = pool.submit(upload, Visitor.admin(site), "".join(f"Pupil {n};pass{n}\n" for n in range(1, 1001)))
+        while not concurrent.futures.wait([done], timeout=0.5).done:
+            counts.add(guest.get("signin").html.count("<option"))
+    assert done.result().location == "/en/userlist-sh-1?us=50"
+    assert any(2 < count < 1002 for count in counts)
+    guest.sign_in(guest.find_user("Pupil 1000"), "pass1000")
+    assert len(guest.get("userlist-sh-22?us=52").soup.select("td.light > a[href*=guide], td.lightgrad45 > a[href*=us\\=52]")) == 12
+
+
+def test_a_user_renames_once_and_never_into_somebody_else(admin):
+    egor = admin.create_user("Egor", unamecanchange="yes")
+    form = f"userprops3-uid-{egor.id:x}"
+    assert egor.fill(form, uname="АDМIN").message == "User name АDМIN already exists"
+    assert egor.fill(form, uname="EGOR").location
+    assert egor.post(form, uname="Igor").error == Errors.OWNER
+    assert admin.fill(form, uname="Igor").location and admin.find_user("Igor") == egor.id
+
+
+def test_a_password_set_by_the_administrator_or_a_ban_ends_the_session(admin):
+    fedor = admin.create_user("Fedor")
+    form = f"userprops2-uid-{fedor.id:x}"
+    fedor.fill(form, upassword="own", upassword2="own")
+    assert fedor.is_signed_in()
+    admin.fill(form, upassword="given", upassword2="given")
+    assert not fedor.is_signed_in()
+
+    fedor.sign_in(fedor.id, "given")
+    admin.fill(f"userprops4-uid-{fedor.id:x}", ubanned="yes", ubanreason="Copying")
+    assert not fedor.is_signed_in() and "Fedor (-)" in admin.get("userlist")
+    admin.post("userprops4-uid-1", ukind="0")
+    assert "Server directives" in admin.get("")
+
+
+def test_private_contacts_and_addresses_are_not_shown(admin, guest):
+    hanna = admin.create_user("Hanna", uemailown="own@home.ru", uemailpub="pub@home.ru")
+    hanna.fill(f"userprops1-uid-{hanna.id:x}", ucityen="Kazan", uemailown="changed")
+    public = guest.follow(guest.get(f"guide-uid-{hanna.id:x}"))
+    assert "pub@home.ru" in public and "Kazan" in public and "own@" not in public and "127.0.0.1" not in public
+    assert "own@home.ru" in admin.get(f"userprops4-uid-{hanna.id:x}").html
+    assert ["IP-address", "127.0.0.1"] in admin.get(f"user-uid-{hanna.id:x}").rows()
+    assert guest.get("guide-uid-2?mhc=yes").error == Errors.NO_COOKIES_QUIET
+    assert guest.get("guide-uid-fff").error == Errors.NOT_FOUND
+
+
+def test_silence_hides_the_counts_from_participants(new_site):
+    site = new_site(LaunchThreadKeeper=0).start()
+    site.sql("update DDIRECTIVE set FVALUE = '1' where FID = 0; update DUSER set FACCEPTSCOUNT = 77")
+    user = Visitor.user01(site)
+    assert user.get("userlist-sh-3?us=7").location == "/en/userlist-sh-3?us=51"
+    assert ["Admin", "", "", "", ""] in user.get("userlist?us=51").rows()
+    assert ["Admin", "", "", "77", "0"] in Visitor.admin(site).get("userlist").rows()
