@@ -35,7 +35,7 @@ check_includes() {
 case ${1:-} in
   format) sources | xargs clang-format --dry-run --Werror ;;
   includes) check_includes ;;
-  scripts) shellcheck -x .ci/run installation/bin/* ./*.sh tools/*.sh ;;
+  scripts) shellcheck -x .ci/run installation/bin/* ./*.sh bench/*.sh tools/*.sh ;;
   tidy)
     if (($# > 2)); then printf '%s\n' "${@:3}"; else sources | grep '\.cpp$'; fi |
       xargs -n 1 -P "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" clang-tidy --quiet -p "$2" 2>&1 |

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the release preset and prints every figure beside its reference and its target. It takes a few minutes and
+# wants an idle machine. Fails when a target is missed.
+#   bench/run.sh [NAME...]    only the benchmarks of these names, as their headings give them
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$PWD/build/release
+
+tools/install-packages.sh run test
+cmake --preset release --log-level=WARNING >/dev/null
+cmake --build --preset release --target velmarion-bench
+
+echo "$(nproc) cores, $(free -g | awk '/^Mem/ { print $2 }') GB of memory, load$(uptime | sed 's/.*average://')"
+"$build/bench/velmarion-bench" "$@"
