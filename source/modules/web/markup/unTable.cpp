@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <iterator>
 #include <utility>
 
 #include "modules/web/markup/unMarkup.h"
@@ -46,13 +45,19 @@ void TTable::HiddenRow(std::string_view id, std::initializer_list<TCell> cells) 
 
 std::string TTable::Html() const { return Text + "</tbody></table>"; }
 
+void TTable::FlushTo(std::string& html) {
+  html += Text;
+  Text.clear();
+}
+
 void TTable::AddRow(std::span<const TCell> cells, std::string_view attributes, std::string_view className,
                     std::string_view valign) {
   Text.append("<tr").append(attributes).append(">");
   for (const TCell& cell : cells) {
-    fmt::format_to(std::back_inserter(Text), R"(<td class="{}" align="{}" valign="{}"{}>{}</td>)",
-                   OrElse(cell.ClassName, className), OrElse(cell.Align, "left"), OrElse(cell.VAlign, valign),
-                   cell.Attributes, cell.Html);
+    Text.append(R"(<td class=")").append(OrElse(cell.ClassName, className));
+    Text.append(R"(" align=")").append(OrElse(cell.Align, "left"));
+    Text.append(R"(" valign=")").append(OrElse(cell.VAlign, valign)).append(R"(")");
+    Text.append(cell.Attributes).append(">").append(cell.Html).append("</td>");
   }
   Text += "</tr>\r\n";
 }

@@ -61,6 +61,8 @@ class TTable {
 
   // The whole table, without a line break after it.
   std::string Html() const;
+  // Hands over what has been put together so far, so that a huge table is not copied whole. Html() then gives the rest.
+  void FlushTo(std::string& html);
 
  private:
   void AddRow(std::span<const TCell> cells, std::string_view attributes, std::string_view className,

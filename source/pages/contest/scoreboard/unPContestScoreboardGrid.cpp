@@ -74,7 +74,8 @@ class TContestScoreboardGridPR final : public TPageProducer {
   void WriteTable(const TScoreGrid& grid) {
     if (Standings.ParticipantCount == 0)
       return WriteParagraph(Text({"Нет задач / Нет участников", "No problems / No users"}));
-    WriteLine(grid.Html());
+    grid.AppendTo(Response.Content);
+    WriteLine("");
   }
 
   static std::string Heading(std::string_view html) { return Tag("h1", html, R"( style="font-size: 150%;")"); }

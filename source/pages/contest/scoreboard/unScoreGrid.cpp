@@ -38,7 +38,12 @@ TScoreGrid::TScoreGrid(const TProducer& page, const TContest& contest, const TSt
       UserWidth(UserAndProblemsWidth - Problems.Count() * ProblemWidth) {}
 
 // Those who solved equally many problems share a shade.
-std::string TScoreGrid::Html() const {
+void TScoreGrid::AppendTo(std::string& html) const {
+  // The grid runs to megabytes, and growing the text step by step would cost more than all the rest.
+  constexpr size_t RoomPerCell = 200;
+  constexpr size_t OtherColumns = 4;
+  html.reserve(html.size() + Standings.Rows.size() * (Problems.Count() + OtherColumns) * RoomPerCell);
+
   TTable table(Printable ? PaperLayout : ScreenLayout);
   AddHeader(table);
   std::string_view shade = "light";
@@ -46,9 +51,10 @@ std::string TScoreGrid::Html() const {
   for (const TStandingsRow& row : Standings.Rows) {
     if (std::exchange(solved, row.User->ScoreAccepts) != row.User->ScoreAccepts) shade = OtherShade(shade);
     AddRow(table, row, shade);
+    table.FlushTo(html);
   }
   AddTotals(table, OtherShade(shade));
-  return table.Html();
+  html += table.Html();
 }
 
 void TScoreGrid::AddHeader(TTable& table) const {

@@ -14,7 +14,7 @@ class TScoreGrid {
  public:
   TScoreGrid(const TProducer& page, const TContest& contest, const TStandings& standings, bool printable);
 
-  std::string Html() const;
+  void AppendTo(std::string& html) const;
 
   std::string UserLink(const TUser& user) const;
   std::string ProblemLink(const TProblem& problem, std::string_view html) const;
