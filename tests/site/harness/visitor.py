@@ -4,6 +4,7 @@ from .actions.attempts import AttemptActions
 from .actions.collections import CollectionActions
 from .actions.forums import ForumActions
 from .actions.problems import ProblemActions
+from .actions.packages import PackageActions
 from .actions.users import UserActions
 from .client import Client
 
@@ -15,6 +16,7 @@ class Visitor(
     CollectionActions,
     ForumActions,
     ProblemActions,
+    PackageActions,
     UserActions,
     Client,
 ):
