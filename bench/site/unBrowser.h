@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/unDescriptor.h"
+#include "site/unContestDatabase.h"
+
+namespace velmarion {
+
+// Just enough of HTTP to cost far less than the site that it loads: one connection, kept alive. It belongs to one
+// thread. A request that fails, or is answered with anything but what it asked for, throws std::runtime_error.
+class TBrowser {
+ public:
+  explicit TBrowser(int port) : Port(port) {}
+
+  // The answer with its headers, until the next request.
+  std::string_view Get(const TVisit& visit);
+  void Submit(const TParticipant& participant, std::string_view source);
+
+ private:
+  std::string_view Exchange(const std::string& request);
+  void Connect();
+  std::optional<std::string_view> TryExchange(const std::string& request);
+
+  const int Port;
+  TDescriptor Socket;
+  std::string Buffer;
+};
+
+// Whether a table of submissions tells the browser to ask for it again.
+bool AwaitsVerdict(std::string_view table);
+
+}  // namespace velmarion

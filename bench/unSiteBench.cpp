@@ -1,0 +1,174 @@
+// A contest of 300 participants beside a large archive, served by Apache with judging and the keeper running.
+#include <fmt/core.h>
+
+#include <future>
+#include <stdexcept>
+
+#include "modules/core/unVerdict.h"
+#include "pages/contest/unContestPages.h"
+#include "site/unBareCompiler.h"
+#include "site/unBareReads.h"
+#include "site/unCrowd.h"
+#include "site/unLocalPage.h"
+#include "site/unServer.h"
+#include "unBench.h"
+
+namespace velmarion {
+namespace {
+
+using namespace std::chrono_literals;
+using TSteadyClock = std::chrono::steady_clock;
+
+constexpr int ParticipantCount = 300;
+
+struct TContestSite {
+  explicit TContestSite(TContestDatabase::TPast past) : Database(ParticipantCount, past), Server(Database.File) {}
+
+  const TParticipant& Somebody() const { return Database.Participants.front(); }
+
+  TContestDatabase Database;
+  TServer Server;
+};
+
+struct TPage {
+  std::string_view Name;
+  const TProducerClassObject& Class;
+  TVisit (TParticipant::*Visit)() const;
+  bool ShowsAllUsers = false;  // and so cannot help growing with the archive
+};
+
+// How many times a second the action can be repeated, over a short while.
+double Rate(const std::function<void()>& action) {
+  const auto start = TSteadyClock::now();
+  int count = 0;
+  for (; TSteadyClock::now() < start + 250ms; ++count) action();
+  return count / std::chrono::duration<double>(TSteadyClock::now() - start).count();
+}
+
+// With enough browsers at once to keep the one database connection busy.
+double PageRate(const TContestSite& site, const TPage& page) {
+  constexpr int Browsers = 6;
+  const TVisit visit = (site.Somebody().*page.Visit)();
+  std::future<double> rates[Browsers];
+  for (auto& rate : rates) {
+    rate = std::async(std::launch::async, [&] {
+      TBrowser browser(site.Server.Port);
+      return Rate([&] { browser.Get(visit); });
+    });
+  }
+  double total = 0;
+  for (auto& rate : rates) total += rate.get();
+  return total;
+}
+
+void MeasurePage(TContestSite& site, const TContestSite& withoutArchive, const TPage& page) {
+  constexpr int Turns = 11;
+  TEngine& engine = site.Database.Engine;
+  TBareReads reads(engine, [&] { ServeLocally(engine, page.Class, (site.Somebody().*page.Visit)()); });
+
+  std::vector<double> served;
+  std::vector<double> bare;
+  std::vector<double> servedWithoutArchive;
+  for (int turn = 0; turn < Turns; ++turn) {
+    bare.push_back(Rate([&] { reads.Repeat(); }));
+    served.push_back(PageRate(site, page));
+    if (!page.ShowsAllUsers) servedWithoutArchive.push_back(PageRate(withoutArchive, page));
+  }
+  Report(fmt::format("{}, against its statements alone", page.Name), {Median(served), Median(bare)}, "1/s",
+         {TTarget::AtLeast, 0.8});
+  if (page.ShowsAllUsers) return;
+  Report(fmt::format("{}, against the same without the archive", page.Name),
+         {Median(served), Median(servedWithoutArchive)}, "1/s", {TTarget::AtLeast, 0.9});
+}
+
+void MeasurePages(TContestSite& site) {
+  const TContestSite withoutArchive(TContestDatabase::NoArchive);
+  const TPage pages[] = {{"problem page", ProblemPage, &TParticipant::ProblemPage},
+                         {"contest page", ContestPage, &TParticipant::ContestPage},
+                         {"own submissions", AttemptListPage, &TParticipant::OwnTable},
+                         {"scoreboard grid", ContestScoreboardGridPage, &TParticipant::Grid, true}};
+  for (const TPage& page : pages) MeasurePage(site, withoutArchive, page);
+}
+
+void AwaitAccept(TBrowser& browser, const TParticipant& participant) {
+  const auto deadline = TSteadyClock::now() + 30s;
+  std::string_view table;
+  while (AwaitsVerdict(table = browser.Get(participant.OwnTable())) && TSteadyClock::now() < deadline)
+    std::this_thread::sleep_for(10ms);
+  // The newest comes first, and the oldest is a wrong answer.
+  if (AwaitsVerdict(table) || table.find(VerdictTexts[VAccept]) > table.find(VerdictTexts[VRejectWA]))
+    throw std::runtime_error("A right solution was not accepted");
+}
+
+// Each submission is sent within the pause that follows the verdict before, so the time from verdict to verdict holds
+// exactly one such pause. The solution's and the checker's runs are too short to be worth taking off.
+void MeasureVerdict(const TContestSite& site, const std::string& solution) {
+  constexpr int Turns = 7;
+  constexpr double CyclePause = 1000;
+  constexpr double CompilerPause = 500;
+  TBrowser browser(site.Server.Port);
+  browser.Submit(site.Somebody(), solution);
+  AwaitAccept(browser, site.Somebody());
+
+  std::vector<double> overheads;
+  std::vector<double> wholes;
+  for (int turn = 0; turn < Turns; ++turn) {
+    const double compiling = Milliseconds([&] { const TBareProgram program(solution); });
+    const double sending = Milliseconds([&] { browser.Submit(site.Somebody(), solution); });
+    const double period = compiling + sending + Milliseconds([&] { AwaitAccept(browser, site.Somebody()); });
+    const double judging = period - CyclePause;
+    overheads.push_back(sending + judging - compiling - CompilerPause);
+    wholes.push_back(sending + CyclePause / 2 + judging);  // sent at a random moment, it waits out half the pause
+  }
+  Report("submission to verdict less compiler and pauses, against the whole", {Median(overheads), Median(wholes)}, "ms",
+         {TTarget::AtMost, 0.1});
+}
+
+double IdleGridTime(const TContestSite& site) {
+  TBrowser browser(site.Server.Port);
+  std::vector<double> times(101);
+  for (double& time : times) time = Milliseconds([&] { browser.Get(site.Somebody().Grid()); });
+  return Median(times);
+}
+
+double MedianMemoryOver(const TServer& server, std::chrono::seconds span) {
+  std::vector<double> sizes(span.count());
+  for (double& size : sizes) {
+    std::this_thread::sleep_for(1s);
+    size = server.Megabytes("VmRSS");
+  }
+  return Median(sizes);
+}
+
+void MeasureContest(const TContestSite& site, const std::string& solution) {
+  constexpr auto Third = 20s;
+  const double idleGrid = IdleGridTime(site);
+  TCrowd crowd(site.Server.Port, site.Database.Participants, solution);
+  std::this_thread::sleep_for(Third);
+  const double earlier = MedianMemoryOver(site.Server, Third);
+  const double later = MedianMemoryOver(site.Server, Third);
+  const TCrowd::TTally tally = crowd.Disperse();
+
+  const size_t requests = tally.Milliseconds.size() + tally.Failures.size();
+  Report(fmt::format("a minute of contest ({} submissions, {} verdicts): failures", tally.Submissions, tally.Verdicts),
+         {static_cast<double>(tally.Failures.size()), static_cast<double>(requests)}, "", {TTarget::AtMost, 0});
+  if (!tally.Failures.empty()) fmt::print("  the first: {}\n", tally.Failures.front());
+  Report("99th percentile of its requests, against the grid when idle", {Percentile(tally.Milliseconds, 99), idleGrid},
+         "ms", {TTarget::AtMost, 20});
+  Report("server's memory in its last third, against the middle one", {later, earlier}, "MB", {TTarget::AtMost, 1.05});
+  Report("server's peak memory, against the limit", {site.Server.Megabytes("VmHWM"), 300}, "MB", {TTarget::AtMost, 1});
+}
+
+void MeasureSite() {
+  const std::string solution = ReadCheckoutFile("bench/samples/sum.cpp");
+  TContestSite site(TContestDatabase::WithArchive);
+  MeasurePages(site);
+  MeasureVerdict(site, solution);
+  MeasureContest(site, solution);
+  if (const std::string log = site.Server.ErrorLog(); !log.empty()) throw std::runtime_error("The site logged " + log);
+}
+
+const TBenchmark Benchmark("site", MeasureSite);
+
+}  // namespace
+}  // namespace velmarion
