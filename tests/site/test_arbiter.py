@@ -1,6 +1,7 @@
 """unArbiter17, the unit that the installation offers to checkers, on what solutions really print."""
 
 import pathlib
+import shutil
 import subprocess
 
 import pytest
@@ -10,12 +11,14 @@ from harness import CHECKOUT
 ACCEPTED, WRONG, BAD_FORMAT, BAD_INPUT = 0xAC, 0xAB, 0xAA, 0xA3
 
 
-@pytest.fixture(scope="module")
-def checker(tmp_path_factory):
-    folder = tmp_path_factory.mktemp("checker")
-    source = pathlib.Path(__file__).parent / "samples/reads_as_told.dpr"
+def build(source, folder):
     subprocess.run(["fpc", "-Sd", "-Sew", f"-Fu{CHECKOUT}/installation/utils", f"-FE{folder}", source], check=True)
     return folder / source.stem
+
+
+@pytest.fixture(scope="module")
+def checker(tmp_path_factory):
+    return build(pathlib.Path(__file__).parent / "samples/reads_as_told.dpr", tmp_path_factory.mktemp("checker"))
 
 
 @pytest.fixture
@@ -63,3 +66,18 @@ def test_blames_the_right_party_and_says_why(check, tmp_path):
         "wrong at row 2",
         'output.txt: integer expected, "100%" found at row 2',
     ]
+
+
+@pytest.mark.parametrize("name", ["plain", "sum", "integer", "string", "ported"])
+def test_the_checkers_of_the_help_tell_right_from_wrong(name, tmp_path):
+    source = tmp_path / "workarea/checker.dpr"
+    source.parent.mkdir()
+    shutil.copy(CHECKOUT / f"source/pages/community/help/samples/checker_{name}.dpr", source)
+    shutil.copytree(CHECKOUT / "installation/utils", tmp_path / "utils")
+    program = build(source, tmp_path)
+    (tmp_path / "input.txt").write_bytes(b"2000000000\r\n2000000000\r\n")
+    (tmp_path / "pattern.txt").write_bytes(b"4000000000\r\n")
+
+    for output, code in [("4000000000\n", ACCEPTED), ("4000000001", WRONG), ("4000000000\n0", BAD_FORMAT)]:
+        (tmp_path / "output.txt").write_text(output)
+        assert subprocess.run([program], cwd=tmp_path).returncode == code, output
