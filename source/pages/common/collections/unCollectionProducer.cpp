@@ -7,6 +7,7 @@
 #include "modules/web/panels/unCollectionPanels.h"
 #include "modules/web/panels/unSitePanels.h"
 #include "pages/common/collections/unDiscussion.h"
+#include "pages/common/unOrderLine.h"
 
 namespace velmarion {
 namespace {
@@ -87,21 +88,18 @@ void TCollectionProducer::WriteMainBox() {
 
 void TCollectionProducer::WriteOrders() {
   const auto order = [&](TListContext context, TText name) {
-    return context == ListContext
-               ? Bold(fmt::format("[{}]", Text(name)))
-               : fmt::format("({})", Link(Table.Kind.FirstPageUrl(Collection, context, Language), Text(name)));
+    return TOrderChoice{context, name, Table.Kind.FirstPageUrl(Collection, context, Language)};
   };
-  const bool volume = Table.Kind.Group == TContextGroup::Volumes;
-  WriteParagraph(Join(" &nbsp;", {Text({"Задачи упорядочены по:", "Problems are sorted by:"}),
-                                  order(Table.Kind.DefaultContext, {"префиксу", "prefix"}),
-                                  order(volume ? TListContext::VolumeByDifficulty : TListContext::SectionByDifficulty,
-                                        {"сложности", "difficulty"})}));
+  const TListContext byDifficulty =
+      Table.Kind.Group == TContextGroup::Volumes ? TListContext::VolumeByDifficulty : TListContext::SectionByDifficulty;
+  WriteParagraph(OrderLine(
+      *this, {"Задачи упорядочены по:", "Problems are sorted by:"}, ListContext,
+      {order(Table.Kind.DefaultContext, {"префиксу", "prefix"}), order(byDifficulty, {"сложности", "difficulty"})}));
 }
 
-void TCollectionProducer::WriteNoProblems() { WriteParagraph(Text({"Нет задач", "No problems"})); }
-
-void TCollectionProducer::WriteHowToAddProblems() {
-  if (!IsAdmin) return;
+void TCollectionProducer::WriteNoProblems() {
+  WriteParagraph(Text({"Нет задач", "No problems"}));
+  if (!IsAdmin || Table.Kind.Group == TContextGroup::Sections) return;
   WriteParagraph(Text({"Чтобы внести сюда существующую задачу, зайдите в её настройки.",
                        "In order to add an existing problem here, go to it's properties."}));
 }

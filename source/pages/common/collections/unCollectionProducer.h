@@ -21,9 +21,6 @@ class TCollectionProducer : public TPageProducer {
   void WriteCollectionBoxes();
 
   virtual void WriteOrders();
-  virtual void WriteNoProblems();
-  // For an administrator who looks at an empty collection.
-  void WriteHowToAddProblems();
 
   // What a problem's link opens.
   virtual TSubView ProblemView() const { return TSubView::Own; }
@@ -46,6 +43,7 @@ class TCollectionProducer : public TPageProducer {
 
   void WriteTitle() final;
   void WriteCapBox() final;
+  void WriteNoProblems();
   void WriteProblems();
   std::string Mark(const TProblem& problem) const;
   std::string DiscussionLink(const TProblem& problem) const;

@@ -8,12 +8,6 @@ class TVolumePR final : public TCollectionProducer {
  public:
   explicit TVolumePR(const TPageCall& call) : TCollectionProducer(call, VolumeTable) {}
   static constexpr auto Accepts = IsVolumePath;
-
- private:
-  void WriteNoProblems() override {
-    TCollectionProducer::WriteNoProblems();
-    WriteHowToAddProblems();
-  }
 };
 
 }  // namespace

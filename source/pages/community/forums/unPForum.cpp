@@ -4,6 +4,7 @@
 #include "modules/core/text/unPager.h"
 #include "modules/core/text/unText.h"
 #include "modules/web/panels/unSitePanels.h"
+#include "pages/common/unOrderLine.h"
 #include "pages/community/forums/unForumProducer.h"
 #include "pages/community/unCommunityPages.h"
 
@@ -61,13 +62,11 @@ class TForumPR final : public TForumProducer {
 
   void WriteOrders() {
     const auto order = [&](TListContext context, TText name) {
-      return context == Order ? Bold(fmt::format("[{}]", Text(name)))
-                              : ForumLink(Forum, context, fmt::format("({})", Text(name)));
+      return TOrderChoice{context, name, ForumUrl(Forum, context, 1, Language)};
     };
-    WriteParagraph(
-        Join(" &nbsp;", {Text({"Темы упорядочены по:", "Topics are sorted by:"}),
-                         order(TListContext::TopicsByCreation, {"времени создания", "creation date"}),
-                         order(TListContext::TopicsByLastPost, {"времени последней реплики", "last post time"})}));
+    WriteParagraph(OrderLine(*this, {"Темы упорядочены по:", "Topics are sorted by:"}, Order,
+                             {order(TListContext::TopicsByCreation, {"времени создания", "creation date"}),
+                              order(TListContext::TopicsByLastPost, {"времени последней реплики", "last post time"})}));
   }
 
   void AddTopic(TTable& table, const TTopic& topic) const {

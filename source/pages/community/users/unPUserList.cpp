@@ -3,6 +3,7 @@
 #include "modules/web/panels/unAccountPanels.h"
 #include "modules/web/panels/unSitePanels.h"
 #include "modules/web/producers/unPageProducer.h"
+#include "pages/common/unOrderLine.h"
 #include "pages/community/unCommunityPages.h"
 #include "pages/community/users/unAccount.h"
 
@@ -77,16 +78,16 @@ class TUserListPR final : public TPageProducer {
 
   void WriteOrders() {
     const auto order = [&](TListContext context, TText name) {
-      if (context == Order) return Bold(fmt::format("[{}]", Text(name)));
-      const std::string caption = fmt::format("({})", Text(name));
-      return context == UsersByAccepts && HidesCounts() ? caption : Link(UserListUrl(context, 1, Language), caption);
+      return TOrderChoice{context, name,
+                          context == UsersByAccepts && HidesCounts() ? "" : UserListUrl(context, 1, Language)};
     };
+    const std::string line = OrderLine(*this, {"Участники упорядочены по:", "Users are sorted by:"}, Order,
+                                       {order(UsersByAccepts, {"числу решённых задач", "accepted submissions count"}),
+                                        order(UsersByRegistration, {"дате регистрации", "sign up date"}),
+                                        order(UsersByName, {"алфавиту", "alphabetical order"})});
     const std::string why =
         Icon("help.png", NarrowIcon, "во время турнира недоступна сортировка по числу решённых задач", HelpCursor);
-    WriteParagraph(Join(" &nbsp;", {Text({"Участники упорядочены по:", "Users are sorted by:"}),
-                                    order(UsersByAccepts, {"числу решённых задач", "accepted submissions count"}),
-                                    order(UsersByRegistration, {"дате регистрации", "sign up date"}),
-                                    order(UsersByName, {"алфавиту", "alphabetical order"}), HidesCounts() ? why : ""}));
+    WriteParagraph(Join("&nbsp;", {line, HidesCounts() ? why : ""}));
   }
 
   const TListContext Order = ReadContext("us", UsersByAccepts);

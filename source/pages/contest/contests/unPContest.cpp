@@ -42,11 +42,6 @@ class TContestPR final : public TCollectionProducer {
   void WriteOrders() override {}
   std::string UntriedMark(const TProblem& /*problem*/) const override { return {}; }
 
-  void WriteNoProblems() override {
-    TCollectionProducer::WriteNoProblems();
-    WriteHowToAddProblems();
-  }
-
   TSubView ProblemView() const override { return TSubView::ProblemParticipants; }
   TText SummaryTitle() const override {
     return IsAdmin ? TText{"Администратор", "Administrator"} : TCollectionProducer::SummaryTitle();
