@@ -47,7 +47,8 @@ std::string MakeNameHsh(std::string_view name) {
   constexpr std::string_view FoldedTo = "ABEE3KMHOONPCTYX4B";
   constexpr std::string_view Kept = "123456789ABCDEFGHIJKLMNOPQRSTUVWXYZБГДЖИЙЛФЦШЩЪЫЭЮЯ";
   std::string key;
-  for (const char letter : UpperCaseText(name)) {
+  // Pages show no tag, so "<i></i>Admin" looks just like "Admin".
+  for (const char letter : UpperCaseText(WithoutTags(name))) {
     if (const size_t place = Folded.find(letter); place != NotFound) key += FoldedTo[place];
     if (Kept.find(letter) != NotFound) key += letter;
   }

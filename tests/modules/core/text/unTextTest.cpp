@@ -59,7 +59,8 @@ TEST(LineNumbers, NumberEveryLineThatHasSomething) {
 TEST(Names, GiveSlugsAndLookAlikeKeys) {
   ExpectEach(MakeNameSlug, {{"<I>Задача</i> A+B!", "zadacha_aplusb"},
                             {"абвгдеёжзийклмнопрстуфхцчшщъыьэюя", "abvgdeejziyklmnoprstufhcchshshieyuya"}});
-  ExpectEach(MakeNameHsh, {{"Ясав-0", "ЯCABO"}, {"яcaB0", "ЯCABO"}, {"ёзкмнпртухчь б", "E3KMHNPTYX4BБ"}});
+  ExpectEach(MakeNameHsh,
+             {{"Ясав-0", "ЯCABO"}, {"яcaB0", "ЯCABO"}, {"ёзкмнпртухчь б", "E3KMHNPTYX4BБ"}, {"<i></i>Ann", "ANN"}});
   EXPECT_EQ(MakeNameUnq("ёж x"), "ЁЖ X");
 }
 
