@@ -19,7 +19,7 @@ std::string Bullets(std::initializer_list<std::string_view> items) {
 // What would supply a language, the product that start-up looks for first. Nothing for the languages that only the
 // configuration file can add.
 std::string SupportedProducts(TSyntaxNumber syntax) {
-  const std::string frameworks =
+  std::string frameworks =
       Bullets({"Microsoft .NET 1.1 Framework", "Microsoft .NET 2.0 Framework", "Microsoft .NET 3.5 Framework"});
   switch (syntax) {
     case TSyntaxNumber::Cpp:
@@ -36,7 +36,7 @@ std::string SupportedProducts(TSyntaxNumber syntax) {
     case TSyntaxNumber::CsNet: return Bullets({"Mono (mcs)"}) + frameworks;
     case TSyntaxNumber::JsNet:
       return Bullets({"Microsoft Visual J# .NET 1.1 Redistributable", "Microsoft Visual J# .NET 2.0 Redistributable"});
-    case TSyntaxNumber::VbNet: return std::string(frameworks);
+    case TSyntaxNumber::VbNet: return frameworks;
     default: return {};
   }
 }
@@ -93,7 +93,7 @@ class TIndexPR final : public TPageProducer {
     for (const TCompiler& compiler : Compilers) {
       if (!compiler.Enabled) continue;
       AddRow(table, GetSyntax(compiler.Syntax).Title,
-             Join(LineBreak, {compiler.CompilerName, IsAdmin ? compiler.CompilerPath : ""}));
+             Join(LineBreak, {HtmlEncode(compiler.CompilerName), IsAdmin ? HtmlEncode(compiler.CompilerPath) : ""}));
     }
     Write(table);
   }
