@@ -81,6 +81,8 @@ def test_counts_stay_true_through_posting_moving_and_deleting(site, admin, user)
     for post in first, third:
         admin.get(f"topicstuffdelete1-trid-{post:x}")
     assert site.sql(f"select FFIRSTREPLYID, FLASTREPLYID from DTOPIC where FID = {topic}") == [[second, second]]
+    assert site.sql(f"select FFIRSTCREATED, FLASTCREATED from DTOPIC where FID = {topic}") == site.sql(
+        f"select FCREATED, FCREATED from DTOPICREPLY where FID = {second}")
     assert "Moved (+1) 1 post second" in user.get("forum-fid-3")
     assert admin.get(f"topicstuffdelete1-trid-{first:x}").error == Errors.NO_ROW
 
