@@ -1,6 +1,7 @@
 """Accounts: signing up, uploading a class, and changing what is known about a user."""
 
 import concurrent.futures
+import threading
 
 import requests
 
@@ -32,7 +33,7 @@ def upload(admin, text):
 
 
 def test_sign_up_is_closed_then_open_then_needs_approval(site, admin, guest):
-    assert guest.get("signup").status == 404 and "sing up" not in guest.get("")
+    assert guest.get("signup").status == 404 and "/signup" not in guest.get("").html
 
     admin.set_directives(sign_up=True)
     assert sign_up(site, guest, " ", nvalue="1").message == "Enter user name"
@@ -99,6 +100,33 @@ def test_pages_answer_while_a_thousand_users_are_uploaded(new_site):
     assert any(2 < count < 1002 for count in counts)
     guest.sign_in(guest.find_user("Pupil 1000"), "pass1000")
     assert len(guest.get("userlist-sh-22?us=52").soup.select("td.light > a[href*=guide], td.lightgrad45 > a[href*=us\\=52]")) == 12
+
+
+def test_forms_sent_twice_make_each_user_once(site, admin):
+    def send(number):
+        if number % 2:
+            return upload(admin, "Olga;1\nPavel;2\nRita;3")
+        return admin.post("usercreate", uname="Olga", upassword="p", upassword2="p")
+
+    with concurrent.futures.ThreadPoolExecutor(4) as pool:
+        assert [page.error for page in pool.map(send, range(4))] == [None] * 4
+    assert site.value("select count(*) from DUSER where FNAME in ('Olga', 'Pavel', 'Rita')") == 3
+
+
+def test_a_users_own_changes_cannot_undo_a_ban(admin):
+    vandal = admin.create_user("Vandal")
+    under_way = threading.Event()
+
+    def change_password(_):
+        while not vandal.post(f"userprops2-uid-{vandal.id:x}", upassword="p", upassword2="p").error:
+            under_way.set()
+            if banned.done():
+                return
+
+    with concurrent.futures.ThreadPoolExecutor(5) as pool:
+        banned = pool.submit(lambda: under_way.wait(60) and admin.post(f"userprops4-uid-{vandal.id:x}", ubanned="yes"))
+        list(pool.map(change_password, range(4)))
+    assert not vandal.is_signed_in()
 
 
 def test_a_user_renames_once_and_never_into_somebody_else(admin):

@@ -5,6 +5,11 @@
 
 namespace velmarion {
 
+std::unique_lock<std::mutex> LockAccounts() {
+  static std::mutex accounts;
+  return std::unique_lock(accounts);
+}
+
 void PrepareAccount(TUser& user, TDateTime now) {
   user.FMODERATED = 1;
   user.FREGISTERED = now;

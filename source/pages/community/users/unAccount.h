@@ -1,6 +1,7 @@
 // What is the same however an account comes to be: by signing up, by the administrator's form or from a list.
 #pragma once
 
+#include <mutex>
 #include <string>
 
 #include "modules/web/producers/unProducer.h"
@@ -8,6 +9,10 @@
 namespace velmarion {
 
 constexpr TText UsersTitle = {"Участники", "Users"};
+
+// Held from reading an account, or finding its name free, until it is stored. A row is written whole, so otherwise a
+// user's own change could undo a ban, and a form sent twice would make two users of one name. Hash before taking it.
+[[nodiscard]] std::unique_lock<std::mutex> LockAccounts();
 
 // A participant who may not change the name, and has none yet.
 void PrepareAccount(TUser& user, TDateTime now);

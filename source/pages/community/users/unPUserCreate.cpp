@@ -23,10 +23,7 @@ class TUserCreatePR final : public TUserFormProducer {
     Edited.FMODERATED = !IsChecked("unamecanchange");
     ReadField(RoomField);
     ReadContacts(TContacts::All);
-    if (!CheckNameGiven() || !CheckPasswords() || !CheckNameFree()) return;
-
-    if (!StoreAccount()) return ReportPageError(*this);
-    Redirect(UsersUrl(Language));
+    if (CheckNameGiven() && CheckPasswords() && CreateAccount()) Redirect(UsersUrl(Language));
   }
 
   void WriteTitle() override { WriteSiteTitle(Text(Title)); }

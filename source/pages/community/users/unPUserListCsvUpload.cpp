@@ -1,3 +1,4 @@
+#include "modules/core/unPassword.h"
 #include "modules/web/producers/unPageProducer.h"
 #include "pages/community/unCommunityPages.h"
 #include "pages/community/users/unAccount.h"
@@ -32,8 +33,11 @@ class TUserListCsvUploadPR final : public TFormedPageProducer {
     TUser user(Recycle);
     PrepareAccount(user, CreatedAt);
     SetUserName(user, line.Name());
+    const std::string digest = HashPassword(line.Password());
+
+    const auto lock = LockAccounts();
     if (!Step(IgnoreStreamEof(Executor.UserGetByNMH(user)))) return false;
-    line.ApplyTo(user, Language);
+    line.ApplyTo(user, digest, Language);
     return Step(user.Loaded ? Executor.UserProps(user) : Executor.UserCreate(user));
   }
 

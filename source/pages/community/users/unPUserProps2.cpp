@@ -1,3 +1,4 @@
+#include "modules/core/unPassword.h"
 #include "pages/community/session/unSession.h"
 #include "pages/community/unCommunityPages.h"
 #include "pages/community/users/unUserFormProducer.h"
@@ -13,10 +14,14 @@ class TUserProps2PR final : public TUserPropsProducer {
   static constexpr auto Accepts = IsUserProps2Path;
 
  private:
-  bool ReadFields() override { return CheckPasswords(); }
+  void Prepare() override { Digest = HashPassword(Param("upassword")); }
+
+  bool ReadFields() override {
+    Edited.FPASSCRYPT = Digest;
+    return CheckPasswords();
+  }
 
   bool Store() override {
-    TakePassword();
     if (!TUserPropsProducer::Store()) return false;
     if (IsOwner) return true;
     RenewTokens(Edited);
@@ -24,6 +29,8 @@ class TUserProps2PR final : public TUserPropsProducer {
   }
 
   void AddRows(TForm& form) override { AddPasswords(form, {"Новый пароль*", "New password*"}); }
+
+  std::string Digest;
 };
 
 }  // namespace

@@ -75,11 +75,13 @@ bool TUserFormProducer::CheckPasswords() {
                 "Password and retyped password do not match. Try once more."});
 }
 
-void TUserFormProducer::TakePassword() { Edited.FPASSCRYPT = HashPassword(Param("upassword")); }
-
-bool TUserFormProducer::StoreAccount() {
-  TakePassword();
-  return Step(Executor.UserCreate(Edited));
+bool TUserFormProducer::CreateAccount() {
+  Edited.FPASSCRYPT = HashPassword(Param("upassword"));
+  const auto lock = LockAccounts();
+  if (!CheckNameFree()) return false;
+  if (Step(Executor.UserCreate(Edited))) return true;
+  ReportPageError(*this);
+  return false;
 }
 
 bool TUserFormProducer::Check(bool fine, std::string_view field, TText complaint, TTab tab) {
@@ -89,9 +91,11 @@ bool TUserFormProducer::Check(bool fine, std::string_view field, TText complaint
 
 void TUserPropsProducer::Serve() {
   if (!IsGet() && !IsPost()) return;
+  if (!MayOpen() || !ReadId("uid", Stored.FID)) return ReportPageError(*this);
+  if (IsPost()) Prepare();
 
-  const bool allowed = MayOpen() && ReadId("uid", Stored.FID) && Step(Executor.UserGetByID(Stored)) && MayChange();
-  if (!allowed) return ReportPageError(*this);
+  const auto lock = LockAccounts();
+  if (!Step(Executor.UserGetByID(Stored)) || !MayChange()) return ReportPageError(*this);
   Stored.CopyTo(Edited);
   if (IsGet()) return RenderForm(PageTemplate, TTab::Users, Props.FirstField);
 

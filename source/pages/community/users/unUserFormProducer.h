@@ -43,10 +43,8 @@ class TUserFormProducer : public TFormedPageProducer {
   [[nodiscard]] bool CheckNameFree();
   [[nodiscard]] bool CheckPasswords();
   [[nodiscard]] bool Check(bool fine, std::string_view field, TText complaint, TTab tab = TTab::Users);
-
-  // Hashing is slow, so it waits until the whole form has been found right.
-  void TakePassword();
-  [[nodiscard]] bool StoreAccount();
+  // Stores Edited with the typed password, if its name is free.
+  [[nodiscard]] bool CreateAccount();
 
   TUser Edited{Recycle};
 };
@@ -66,6 +64,8 @@ class TUserPropsProducer : public TUserFormProducer {
   // Asked before the account is read, and after.
   [[nodiscard]] virtual bool MayOpen() { return RequireSignIn(); }
   [[nodiscard]] virtual bool MayChange() { return RequireOwner(Stored.FID); }
+  // Slow work on a posted form, done before the accounts are locked.
+  virtual void Prepare() {}
   // Changes Edited as the form says; false when the page has answered instead.
   [[nodiscard]] virtual bool ReadFields() = 0;
   [[nodiscard]] virtual bool Store() { return Step(Executor.UserProps(Edited)); }

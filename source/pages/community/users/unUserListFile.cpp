@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "modules/core/text/unText.h"
-#include "modules/core/unPassword.h"
 #include "modules/web/producers/unProducer.h"
 
 namespace velmarion {
@@ -20,12 +19,12 @@ TUserListLine::TUserListLine(std::string_view line) : Columns(Split(line, ';')),
 
 std::string TUserListLine::Name() const { return MakeStoredText(Columns[NameColumn]); }
 
-void TUserListLine::ApplyTo(TUser& user, TLanguage language) const {
-  if (Columns.size() > PasswordColumn) {
-    user.FPASSCRYPT = HashPassword(Columns[PasswordColumn]);
-  } else if (!user.Loaded) {
-    user.FPASSCRYPT = HashPassword(TextIf(NameOnly, Columns[NameColumn]));
-  }
+std::string_view TUserListLine::Password() const {
+  return Columns.size() > PasswordColumn ? Columns[PasswordColumn] : TextIf(NameOnly, Columns[NameColumn]);
+}
+
+void TUserListLine::ApplyTo(TUser& user, std::string_view digest, TLanguage language) const {
+  if (Columns.size() > PasswordColumn || !user.Loaded) user.FPASSCRYPT = digest;
 
   const bool russian = language == TLanguage::Russian;
   std::string* const texts[] = {&user.FROOM,

@@ -16,9 +16,11 @@ class TUserListLine {
 
   // In its stored form.
   std::string Name() const;
+  // As typed: the second column, or the name when the line holds nothing else.
+  std::string_view Password() const;
   // Replaces what the line gives and keeps the rest; the city and the study place go to the columns of `language`.
-  // A user who is not Loaded always gets a password: the name, when the line holds nothing else.
-  void ApplyTo(TUser& user, TLanguage language) const;
+  // `digest` is that of Password(). A user who is Loaded takes it only from a line with a second column.
+  void ApplyTo(TUser& user, std::string_view digest, TLanguage language) const;
 
  private:
   std::vector<std::string_view> Columns;
