@@ -1,10 +1,10 @@
 #include "modules/core/entities/unCollection.h"
-#include "modules/database/operations/unTable.h"
+#include "modules/database/operations/unEntityTable.h"
 
 namespace velmarion {
 namespace {
 
-constexpr TTable<TContest> Contests{
+constexpr TEntityTable<TContest> Contests{
     "DCONTEST",
     "FID, FDISCUSSID, FSTARTED, FFREEZED, FFINISHED, FPROBLEMSCOUNT, FWARMFINISH, FREMARKER, FNAMERU, FNAMEEN, "
     "FTEXTRU, FTEXTEN",
@@ -14,7 +14,7 @@ constexpr TTable<TContest> Contests{
     }};
 
 template <class TEntity>
-constexpr TTable<TEntity> CollectionTable(std::string_view name) {
+constexpr TEntityTable<TEntity> CollectionTable(std::string_view name) {
   return {name, "FID, FDISCUSSID, FPROBLEMSCOUNT, FNAMERU, FNAMEEN, FTEXTRU, FTEXTEN", [](TEntity& row) {
             return Columns(row.FID, row.FDISCUSSID, row.FPROBLEMSCOUNT, row.FNAMERU, row.FNAMEEN, row.FTEXTRU,
                            row.FTEXTEN);

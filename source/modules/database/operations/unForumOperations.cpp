@@ -1,15 +1,15 @@
 #include "modules/core/entities/unForum.h"
-#include "modules/database/operations/unTable.h"
+#include "modules/database/operations/unEntityTable.h"
 
 namespace velmarion {
 namespace {
 
-constexpr TTable<TForum> Forums{
+constexpr TEntityTable<TForum> Forums{
     "DFORUM", "FID, FTOPICSCOUNT, FREPLIESCOUNT, FNAMERU, FNAMEEN, FINFORU, FINFOEN", [](TForum& row) {
       return Columns(row.FID, row.FTOPICSCOUNT, row.FREPLIESCOUNT, row.FNAMERU, row.FNAMEEN, row.FINFORU, row.FINFOEN);
     }};
 
-constexpr TTable<TTopic> Topics{
+constexpr TEntityTable<TTopic> Topics{
     "DTOPIC",
     "FID, FFORUMID, FREPLIESCOUNT, FNAMERU, FNAMEEN, FFIRSTREPLYID, FFIRSTCREATED, FLASTREPLYID, FLASTCREATED",
     [](TTopic& row) {
@@ -17,7 +17,7 @@ constexpr TTable<TTopic> Topics{
                      row.FFIRSTCREATED, row.FLASTREPLYID, row.FLASTCREATED);
     }};
 
-constexpr TTable<TTopicWatch> Watches{
+constexpr TEntityTable<TTopicWatch> Watches{
     "DTOPICWATCH",
     "FID, FTOPICID, FAUTHORID, FCHECKED, FREPLIESCOUNT, FINFAV, FINREC, FINSUB, FSEEQL, FSEEQLQRID, FSEEQLARID",
     [](TTopicWatch& row) {
@@ -25,7 +25,7 @@ constexpr TTable<TTopicWatch> Watches{
                      row.FINSUB, row.FSEEQL, row.FSEEQLQRID, row.FSEEQLARID);
     }};
 
-constexpr TTable<TTopicReply> Replies{
+constexpr TEntityTable<TTopicReply> Replies{
     "DTOPICREPLY", "FID, FTOPICID, FFORUMID, FAUTHORID, FCREATED, FINFORU, FINFOEN, FVANISH", [](TTopicReply& row) {
       return Columns(row.FID, row.FTOPICID, row.FFORUMID, row.FAUTHORID, row.FCREATED, row.FINFORU, row.FINFOEN,
                      row.FVANISH);

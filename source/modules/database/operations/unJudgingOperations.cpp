@@ -1,12 +1,12 @@
 #include "modules/core/entities/unAttempt.h"
 #include "modules/core/entities/unProblem.h"
 #include "modules/core/entities/unUser.h"
-#include "modules/database/operations/unTable.h"
+#include "modules/database/operations/unEntityTable.h"
 
 namespace velmarion {
 namespace {
 
-constexpr TTable<TAttempt> Attempts{
+constexpr TEntityTable<TAttempt> Attempts{
     "DATTEMPT",
     "FID, FPROBLEMID, FAUTHORID, FPROBLEMWATCHID, FTESTID, FCREATED, FTIMEHIT, FMEMORYHIT, FSYNTAX, FCOMPILER, "
     "FVERDICT, FMACHINE, FSOLVERSRCFN",
@@ -16,7 +16,7 @@ constexpr TTable<TAttempt> Attempts{
                      row.FSOLVERSRCFN);
     }};
 
-constexpr TTable<TJudge> Judges{
+constexpr TEntityTable<TJudge> Judges{
     "DJUDGE",
     "FID, FPROBLEMID, FAUTHORID, FPROBLEMWATCHID, FCREATED, FSYNTAX, FCOMPILER, FVERDICT, FMACHINE, FCHECKERSRCFN",
     [](TJudge& row) {

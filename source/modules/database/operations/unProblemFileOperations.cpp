@@ -1,14 +1,14 @@
 #include "modules/core/entities/unProblem.h"
-#include "modules/database/operations/unTable.h"
+#include "modules/database/operations/unEntityTable.h"
 
 namespace velmarion {
 namespace {
 
-constexpr TTable<TTest> Tests{
+constexpr TEntityTable<TTest> Tests{
     "DTEST", "FID, FPROBLEMID, FNUMBER, FINPUTTXTFN, FPATTERNTXTFN",
     [](TTest& row) { return Columns(row.FID, row.FPROBLEMID, row.FNUMBER, row.FINPUTTXTFN, row.FPATTERNTXTFN); }};
 
-constexpr TTable<TFigure> Figures{
+constexpr TEntityTable<TFigure> Figures{
     "DFIGURE", "FID, FPROBLEMID, FNUMBER, FIMAGERUFN, FIMAGEENFN",
     [](TFigure& row) { return Columns(row.FID, row.FPROBLEMID, row.FNUMBER, row.FIMAGERUFN, row.FIMAGEENFN); }};
 

@@ -1,11 +1,11 @@
 #include "modules/core/entities/unCollection.h"
 #include "modules/core/entities/unProblem.h"
-#include "modules/database/operations/unTable.h"
+#include "modules/database/operations/unEntityTable.h"
 
 namespace velmarion {
 namespace {
 
-constexpr TTable<TProblem> Problems{
+constexpr TEntityTable<TProblem> Problems{
     "DPROBLEM",
     "FID, FCONTESTID, FSECTIONID, FVOLUMEID, FDISCUSSID, FCREATED, FATTEMPTSCOUNT, FACCEPTSCOUNT, FREJECTSCOUNT, "
     "FPERCENTAGE, FSTYLE, FDIFFICULTY, FREADINESS, FAUTOLIMITS, FTIMELIMITNATIVE, FTIMELIMITJAVAVM, "

@@ -1,11 +1,11 @@
 #include "modules/core/entities/unAttempt.h"
 #include "modules/core/entities/unProblem.h"
-#include "modules/database/operations/unTable.h"
+#include "modules/database/operations/unEntityTable.h"
 
 namespace velmarion {
 namespace {
 
-constexpr TTable<TProblemWatch> Watches{
+constexpr TEntityTable<TProblemWatch> Watches{
     "DPROBLEMWATCH",
     "FID, FPROBLEMID, FAUTHORID, FCHECKED, FATTEMPTSCOUNT, FACCEPTSCOUNT, FREJECTSCOUNT, FPERCENTAGE, FREMARKER, "
     "FINFAV, FINREC, FINSUB, FSEEBWLINS, FSEEMWLINS",

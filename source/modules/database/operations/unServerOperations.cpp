@@ -1,19 +1,20 @@
 #include "modules/core/entities/unServer.h"
 #include "modules/core/entities/unUser.h"
-#include "modules/database/operations/unTable.h"
+#include "modules/database/operations/unEntityTable.h"
 
 namespace velmarion {
 namespace {
 
-constexpr TTable<TNumber> Numbers{"DNUMBER", "FID, FCREATED, FTRIESCOUNT, FIPADDRESS, FVALUE", [](TNumber& row) {
-                                    return Columns(row.FID, row.FCREATED, row.FTRIESCOUNT, row.FIPADDRESS, row.FVALUE);
-                                  }};
+constexpr TEntityTable<TNumber> Numbers{
+    "DNUMBER", "FID, FCREATED, FTRIESCOUNT, FIPADDRESS, FVALUE",
+    [](TNumber& row) { return Columns(row.FID, row.FCREATED, row.FTRIESCOUNT, row.FIPADDRESS, row.FVALUE); }};
 
-constexpr TTable<TDirective> Directives{"DDIRECTIVE", "FID, FNAME, FVALUE",
-                                        [](TDirective& row) { return Columns(row.FID, row.FNAME, row.FVALUE); }};
+constexpr TEntityTable<TDirective> Directives{"DDIRECTIVE", "FID, FNAME, FVALUE",
+                                              [](TDirective& row) { return Columns(row.FID, row.FNAME, row.FVALUE); }};
 
-constexpr TTable<TPrint> Prints{"DPRINT", "FID, FAUTHORID, FCREATED, FSTATUS",
-                                [](TPrint& row) { return Columns(row.FID, row.FAUTHORID, row.FCREATED, row.FSTATUS); }};
+constexpr TEntityTable<TPrint> Prints{"DPRINT", "FID, FAUTHORID, FCREATED, FSTATUS", [](TPrint& row) {
+                                        return Columns(row.FID, row.FAUTHORID, row.FCREATED, row.FSTATUS);
+                                      }};
 
 }  // namespace
 

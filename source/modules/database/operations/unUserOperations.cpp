@@ -1,10 +1,10 @@
 #include "modules/core/entities/unUser.h"
-#include "modules/database/operations/unTable.h"
+#include "modules/database/operations/unEntityTable.h"
 
 namespace velmarion {
 namespace {
 
-constexpr TTable<TUser> Users{
+constexpr TEntityTable<TUser> Users{
     "DUSER",
     "FID, FKIND, FMODE, FTIMESHIFT, FMODERATED, FBANNED, FBANREASON, FATTEMPTSCOUNT, FACCEPTSCOUNT, FREJECTSCOUNT, "
     "FPERCENTAGE, FPARTSCOUNT, FWINSCOUNT, FGOLDSCOUNT, FSILVERSCOUNT, FBRONZESCOUNT, FREGISTERED, FNAMEHSH, "

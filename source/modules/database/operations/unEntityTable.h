@@ -32,7 +32,7 @@ inline TStatus MarkLoaded(TAdditionedObject& entity, TStatus status) {
 
 // One table's columns, blobs aside, and the fields that receive them.
 template <class TEntity>
-struct TTable {
+struct TEntityTable {
   using TPack = TObjectsPack<TEntity>;
 
   std::string_view Name;
