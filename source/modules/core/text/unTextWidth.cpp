@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "modules/core/text/unEscape.h"
 
@@ -59,6 +61,32 @@ int Measure(std::string_view text, const TWidths& widths) {
   return sum;
 }
 
+// Where to cut `text`, at `end` or before it, so that no tag is left in halves.
+size_t OutsideTags(std::string_view text, size_t end) {
+  const size_t start = text.substr(0, end).rfind('<');
+  if (start == std::string_view::npos) return end;
+  const auto isCut = [&](std::string_view tag) {
+    return text.substr(start).starts_with(tag) && start + tag.size() > end;
+  };
+  return std::ranges::any_of(UserTags, isCut) ? start : end;
+}
+
+// A tag that stayed open would restyle the names that follow. In escaped text every "<" begins a whole tag.
+std::string WithTagsClosed(std::string_view html) {
+  std::vector<std::string> owed;
+  for (size_t start = html.find('<'); start != std::string_view::npos; start = html.find('<', start + 1)) {
+    const std::string_view tag = html.substr(start, html.find('>', start) + 1 - start);
+    if (tag.starts_with("</")) {
+      if (const auto paid = std::ranges::find(owed, tag); paid != owed.end()) owed.erase(paid);
+    } else if (std::ranges::count(UserTags, tag) > 0) {
+      owed.insert(owed.begin(), fmt::format("</{}", tag.substr(1)));
+    }
+  }
+  std::string closed(html);
+  for (const std::string& tag : owed) closed += tag;
+  return closed;
+}
+
 std::string Fit(std::string_view stored, int width, const TWidths& widths) {
   constexpr std::string_view Ellipsis = "...";
   const std::string text = HtmlDecode(stored);
@@ -66,10 +94,11 @@ std::string Fit(std::string_view stored, int width, const TWidths& widths) {
   int sum = 0;
   // The last character may cross the edge: dots in its place would be no narrower.
   while (kept < text.size() && sum < width) sum += WidthOf(text[kept++], widths);
-  if (kept == text.size()) return HtmlEncode(text);
+  if (kept == text.size()) return WithTagsClosed(HtmlEncode(text));
 
   while (kept > 0 && sum + Measure(Ellipsis, widths) > width) sum -= WidthOf(text[--kept], widths);
-  return fmt::format(R"(<span title="{}">{}{}</span>)", AttrEncode(text), HtmlEncode(text.substr(0, kept)), Ellipsis);
+  const std::string beginning = WithTagsClosed(HtmlEncode(text.substr(0, OutsideTags(text, kept))));
+  return fmt::format(R"(<span title="{}">{}{}</span>)", AttrEncode(text), beginning, Ellipsis);
 }
 
 }  // namespace

@@ -47,5 +47,17 @@ TEST(Widths, CutALongNameAndKeepItAsATooltip) {
   for (const int width : {5, 0, -1}) EXPECT_EQ(FitBoldTextToWidth("WW", width), R"(<span title="WW">...</span>)");
 }
 
+TEST(Widths, LeaveNoTagOpenOrInHalves) {
+  const auto shown = [](std::string_view text, std::string_view room) {
+    const std::string html = FitTextToWidth(text, MeasureTextWidth(room));
+    return html.substr(html.find('>') + 1);
+  };
+  EXPECT_EQ(shown("<i>a<sup>bWWWW</sup></i>", "<i>a<sup>b..."), "<i>a<sup>b</sup></i>...</span>");
+  EXPECT_EQ(shown("<i>a</i>WWWW", "<i>a</i>..."), "<i>a</i>...</span>");
+  EXPECT_EQ(shown("<i>a</i>WWWW", "<i>a</..."), "<i>a</i>...</span>");
+  EXPECT_EQ(shown("a&lt;bWWWW", "a<b..."), "a&lt;b...</span>");
+  EXPECT_EQ(FitTextToWidth("<i>a<br />b", 220), "<i>a<br />b</i>");
+}
+
 }  // namespace
 }  // namespace velmarion
