@@ -134,7 +134,7 @@ std::string MakeTimeKey(TDateTime time) {
   return IntToHexText(static_cast<int>(distance / chrono::seconds(1)));
 }
 
-std::string FormatCookieDate(TDateTime time) { return FormatGmt(time, "{}-{}-{}"); }
+std::string FormatCookieDate(TDateTime time) { return FormatGmt(time, "{:02}-{}-{}"); }
 
 std::string FormatHttpDate(TDateTime time) { return FormatGmt(time, "{:02} {} {:04}"); }
 
