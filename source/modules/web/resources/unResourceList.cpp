@@ -17,6 +17,13 @@ const TResource* TResourceList::FindByName(std::string_view name) const {
   return place != Items.end() && SameText(place->Name, name) ? &*place : nullptr;
 }
 
+const TResource* TResourceList::FindByPath(std::string_view path) const {
+  for (size_t slash = path.find('/'); slash != std::string_view::npos; slash = path.find('/', slash + 1)) {
+    if (const TResource* found = FindByName(path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
 std::vector<TResource>::const_iterator TResourceList::PlaceOf(std::string_view name) const {
   return std::ranges::partition_point(
       Items, [name](const TResource& item) { return std::is_lt(CompareText(item.Name, name)); });

@@ -21,6 +21,8 @@ class TResourceList {
   void Add(TResource resource);
   // Null when there is none. Valid until the list changes.
   const TResource* FindByName(std::string_view name) const;
+  // The one named by the longest ending of a URL's path: "/images/18/flags/ru.gif" is "flags/ru.gif", else "ru.gif".
+  const TResource* FindByPath(std::string_view path) const;
 
  private:
   std::vector<TResource>::const_iterator PlaceOf(std::string_view name) const;

@@ -26,11 +26,6 @@ struct TDirectoryPath {
   }
 };
 
-// What follows the last "/" of the request's path.
-inline std::string_view RequestedFileName(const TIdHTTPRequestInfoFromApache& request) {
-  return std::string_view(request.Document).substr(request.Document.rfind('/') + 1);
-}
-
 inline constexpr TPagePath IsAboutPath{"/about"};
 inline constexpr TPagePath IsAttemptCreatePath{"/attemptcreate"};
 inline constexpr TPagePath IsAttemptDeletePath{"/attemptdelete"};

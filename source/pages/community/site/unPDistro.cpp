@@ -17,7 +17,7 @@ class TDistroPR final : public TProducer {
 
   // The name holds no "/", and "", "." and ".." name no regular file, so nothing outside the directory is reached.
   void Serve() override {
-    const std::string_view name = RequestedFileName(Request);
+    const std::string_view name = std::string_view(Request.Document).substr(Request.Document.rfind('/') + 1);
     const std::string path = Configuration.DistrosDirectory().append(name);
     if (name.find_first_of("\\:") != std::string_view::npos || !FileExists(path)) return;
 

@@ -11,7 +11,7 @@ class TResourceProducer : public TPageProducer {
   using TPageProducer::TPageProducer;
 
   static bool Accepts(const TIdHTTPRequestInfoFromApache& request) {
-    return Directory(request) && List.FindByName(RequestedFileName(request)) != nullptr;
+    return Directory(request) && List.FindByPath(request.Document) != nullptr;
   }
 
  private:
@@ -21,7 +21,7 @@ class TResourceProducer : public TPageProducer {
 
   // The date never moves: new contents get new URLs through StaticVersion.
   void Serve() final {
-    RenderCached(*List.FindByName(RequestedFileName(Request)), ContentType(), TDateTime::FromCalendar({2007, 5, 17}));
+    RenderCached(*List.FindByPath(Request.Document), ContentType(), TDateTime::FromCalendar({2007, 5, 17}));
   }
 };
 
