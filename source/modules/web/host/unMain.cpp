@@ -87,8 +87,9 @@ void LogException(int stage, const request_rec& record) noexcept {
 int Handler(request_rec* record) {
   enum TStage { Reading = 2, Dispatching = 3, Writing = 4 };
 
-  if (!IsInstalled() || !IsForThisSite(*record)) return DECLINED;
+  if (!IsInstalled()) return DECLINED;
   if (record->uri == HomePageAlias) record->uri = apr_pstrdup(record->pool, "/");
+  if (!IsForThisSite(*record)) return DECLINED;
 
   TStage stage = Reading;
   try {
