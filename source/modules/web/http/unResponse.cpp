@@ -24,7 +24,6 @@ void TIdHTTPResponseInfoFromApache::Redirect(std::string location) {
 
 std::vector<THeader> TIdHTTPResponseInfoFromApache::ComposeHeaders() const {
   std::vector<THeader> headers = {
-      {"Content-Disposition", ContentDisposition},
       {"Content-Type", ContentType},
       {"Cache-control", CacheControl},
       {"Date", DateText(Date)},

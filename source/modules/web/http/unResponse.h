@@ -26,7 +26,6 @@ class TIdHTTPResponseInfoFromApache {
 
   THttpStatus ResponseNo = THttpStatus::NotFound;
   std::string ContentType;
-  std::string ContentDisposition;
   std::string CacheControl;
   std::string Pragma;
   std::string ETag;
