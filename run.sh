@@ -21,13 +21,23 @@ while (($#)); do
 done
 root=$(realpath -m -- "$root")
 host=${listen%:*}
+[[ $host != "*" ]] || host=0.0.0.0
 port=$((10#${listen##*:}))
 
 connect() { exec 3<>"/dev/tcp/${host//[][]/}/$port"; }
 
+# Inside a VirtualHost the site answers to that host's ServerName alone.
+site_address() {
+  local name
+  name=$(as_site_user sed -nE '/^\s*<VirtualHost/I,$ s|^\s*ServerName\s+"?(\w+://)?([^":[:space:]]+).*|\2|Ip' \
+    "$root/apache/local.conf" 2>/dev/null | head -n 1) || true
+  echo "${name:-$host}:$port"
+}
+
 # The status with which the home page answers; nothing while nobody does. The wait is short, since it delays a stop.
 home_page_status() (
-  connect && printf 'GET /en/ HTTP/1.0\r\n\r\n' >&3 && read -r -t 5 _ status _ <&3 && echo "$status"
+  connect && printf 'GET /en/ HTTP/1.0\r\nHost: %s\r\n\r\n' "$address" >&3 && read -r -t 5 _ status _ <&3 &&
+    echo "$status"
 ) 2>/dev/null
 
 build() {
@@ -66,10 +76,14 @@ stop_apache() {
 
 last_line() { as_site_user tail -n 1 "$1" 2>/dev/null | tr -d '\r'; }
 
+crashes() { as_site_user grep -cs 'exit signal' "$root/apache/error.log" || true; }
+
+# Apache replaces a child that has crashed, and would go on doing so for ever.
 wait_for_site() {
   local status
   until status=$(home_page_status); do
     kill -0 "$apache" 2>/dev/null || fail "Apache did not start on $listen; see $root/apache/error.log"
+    (($(crashes) + 0 < earlier_crashes + 2)) || fail "the site crashes as it starts; see $root/apache/error.log"
     sleep 0.05
   done
   [[ $status != 404 ]] || fail "the site did not start: $(last_line "$root/!!!error.txt")"
@@ -88,11 +102,13 @@ install_programs "$build"
 [[ -z $first_start ]] || install_configuration
 problem=$(as_site_user "$root/bin/velmarion-sandbox" --check 2>&1) || warn "nothing will be judged: $problem"
 
+address=$(site_address)
+earlier_crashes=$(crashes)
 start_apache
 wait_for_site
 if [[ -n $first_start ]]; then
   echo "Sign in as Admin (administrator) or User01 (participant). Their first passwords are InitialAdminPassword and"
   echo "InitialUserPassword in $root/velmarioncfg.xml; change them on the site before others can reach it."
 fi
-echo "Velmarion is running at http://$listen/ with its data in $root"
+echo "Velmarion is running at http://$address/ with its data in $root"
 wait "$apache" || fail "Apache has stopped; see $root/apache/error.log"

@@ -37,9 +37,19 @@ claim_root() {
 # Renews all that the checkout brings, and leaves alone what the site and its administrator have added.
 install_programs() {
   as_site_user mkdir -p "$root"/{apache/empty,database,distros,utils,workarea}
-  tar -c -C "$checkout/installation" --exclude=compilers --exclude=velmarioncfg.xml --mode=u+w . \
+  tar -c -C "$checkout/installation" --exclude=./images --exclude=compilers --exclude=velmarioncfg.xml --mode=u+w . \
     -C "$1" bin/mod_velmarion.so bin/velmarion-sandbox | as_site_user tar -x -m -C "$root" ||
     fail "the programs cannot be copied to $root"
+  install_images || fail "the pictures cannot be copied to $root"
+}
+
+# A picture is renewed only while it is as the last start left it, so an administrator's own logo stays.
+install_images() {
+  local sums=images/.shipped
+  (as_site_user env -C "$root" LC_ALL=C sha256sum -c "$sums" 2>/dev/null || true) | sed -n 's/: OK$//p' |
+    as_site_user env -C "$root" xargs -d '\n' rm -f -- &&
+    tar -c -C "$checkout/installation" --mode=u+w images | as_site_user tar -x -m --skip-old-files -C "$root" &&
+    (cd "$checkout/installation" && sha256sum images/*) | as_site_user tee "$root/$sums" >/dev/null
 }
 
 # The shipped settings, with an entry for each interpreter that this machine has.

@@ -1,14 +1,17 @@
 """What run.sh promises, and how Apache's processes share one installation."""
 
+import hashlib
 import os
 import pathlib
 import shutil
 import signal
 import socket
+import subprocess
 
 import pytest
 
 from harness import Visitor, free_port, wait_until
+from harness.site import as_site_user
 
 THREE_CHILDREN = """
 ServerLimit 8
@@ -77,6 +80,23 @@ def test_a_second_start_keeps_data_and_settings_and_renews_the_programs(new_site
     assert "User01" not in site.greeting
 
 
+def test_a_start_renews_the_shipped_pictures_and_keeps_the_administrators_own(new_site):
+    site = new_site().start()
+    site.stop()
+    site.write("images/pick.png", "of the last version")
+    site.write("images/.shipped",
+               site.log("images/.shipped") + hashlib.sha256(b"of the last version").hexdigest() + "  images/pick.png\n")
+    site.write("images/velmarion.png", "own logo")
+    subprocess.run(as_site_user("mkdir", site.root / "images/flags"), check=True)
+    site.write("images/flags/pick.png", "own flag")
+
+    site.start().stop()
+    guest = Visitor(site.start())
+    assert guest.get("images/18/pick.png").content.startswith(b"\x89PNG")
+    assert guest.get("images/18/velmarion.png").content == b"own logo"
+    assert guest.get("images/18/flags/pick.png").content == b"own flag"
+
+
 @pytest.mark.parametrize("victim, how, exit_code", [
     ("run.sh", signal.SIGINT, 0), ("run.sh", signal.SIGTERM, 0), ("run.sh", signal.SIGKILL, -signal.SIGKILL),
     ("apache", signal.SIGKILL, 1)])
@@ -123,12 +143,27 @@ def test_settings_that_cannot_be_read_stop_the_start(new_site):
     assert "Can't read" in refusal(site)
 
 
+def test_a_child_that_crashes_at_every_start_stops_the_start(new_site, tmp_path):
+    site = new_site().start()
+    site.stop()
+    library = tmp_path / "crash.so"
+    subprocess.run(["g++", "-shared", "-fPIC", "-xc++", "-o", library, "-"], check=True, text=True,
+                   input="#include <pthread.h>\n#include <stdlib.h>\nint trap = pthread_atfork(0, 0, abort);")
+    site.write("apache/crash.so", library.read_bytes())
+    site.write("apache/local.conf", f"LoadFile {site.root}/apache/crash.so")
+    assert "crashes" in refusal(site)
+
+    site.write("apache/local.conf", "")
+    assert Visitor(site.start()).get("").status == 200
+    site.stop()
+    site.write("apache/error.log", "")  # these crashes were meant
+
+
 def test_a_virtual_host_is_served_under_its_own_name_only(new_site):
     site = new_site().start()
+    site.stop()
     site.write("apache/local.conf", "<VirtualHost *>\nServerName judge.test\nServerAlias other.test\n</VirtualHost>\n")
-    parent, [old] = site.apache()
-    os.kill(parent, signal.SIGUSR1)
-    wait_until(lambda: not is_running(old))
+    assert f"http://judge.test:{site.port}/" in site.start().greeting
     statuses = [Visitor(site).get("", headers={"Host": name}).status for name in ("Judge.Test", "other.test")]
     assert statuses == [200, 404]
 
