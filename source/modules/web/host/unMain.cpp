@@ -123,11 +123,12 @@ const command_rec Directives[] = {
 }  // namespace
 }  // namespace velmarion
 
-module velmarion_module = {STANDARD20_MODULE_STUFF,
-                           nullptr,
-                           nullptr,
-                           velmarion::CreateServerConfig,
-                           velmarion::MergeServerConfig,
-                           velmarion::Directives,
-                           velmarion::RegisterHooks,
-                           AP_MODULE_FLAG_NONE};
+// In C++20 a line that begins with "module" declares one, hence the other name of the type.
+module_struct velmarion_module = {STANDARD20_MODULE_STUFF,
+                                  nullptr,
+                                  nullptr,
+                                  velmarion::CreateServerConfig,
+                                  velmarion::MergeServerConfig,
+                                  velmarion::Directives,
+                                  velmarion::RegisterHooks,
+                                  AP_MODULE_FLAG_NONE};
