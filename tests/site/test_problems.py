@@ -132,6 +132,25 @@ def test_before_the_start_only_an_administrator_reads_a_problem(admin, user, gue
     assert "необходимо выполнить вход" in guest.get(page)
 
 
+def test_a_figure_is_as_secret_as_its_statement(admin, user, guest):
+    contest = admin.create_contest("Illustrated", start=60)
+    draft, problem = (admin.create_problem(name, contest=contest) for name in ("Draft", "Final"))
+    admin.add_figure(draft, 1, b"GIF89a")
+    admin.add_figure(problem, 1, PNG)
+    admin.get(f"problemdelete-pid-{draft:x}")
+    shown_by = {"Referer": f"http://school/en/problem-pid-{problem:x}"}
+
+    def answers(visitor):
+        pages = [visitor.get(f"figureimageru?pid={problem:x}"), visitor.get("figureimage", headers=shown_by),
+                 visitor.get(f"figureimageru?pid={draft:x}", headers=shown_by)]
+        return {page.error or page.content for page in pages}
+
+    assert answers(user) == answers(guest) == {Errors.NO_ROW}
+    assert answers(admin) == {PNG}
+    admin.move_contest(contest, -1, 60, 60)
+    assert answers(user) == answers(guest) == {PNG}
+
+
 def test_first_visits_that_meet_all_get_the_one_watch(site, admin):
     visits = [Visitor(site) for _ in range(8)]
     for visit in visits:

@@ -36,6 +36,10 @@ void TProblemProducer::SettleListContext() {
   if (Kind().Group != TContextGroup::Sections && Kind().Of(Problem).FID == 0) ListContext = SectionKind.DefaultContext;
 }
 
+bool TProblemProducer::MayEnter(const TContest& contest) const {
+  return IsAdmin || contest.GetPhase(CreatedAt) != TContestPhase::NotStarted;
+}
+
 void TProblemProducer::RenderUncheckReady(TText purpose) {
   const std::string properties = Link(Url(ProblemProps1Url), Text({"настройках задачи", "problem properties"}));
   RenderMessage(PageTemplate, Tab(),

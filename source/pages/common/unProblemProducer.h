@@ -23,6 +23,8 @@ class TProblemProducer : public TFormedPageProducer {
   // Into Problem.Watch; the reader has one from the first visit to the problem on.
   TStatus ReadOwnProblemWatch();
   void SettleListContext();
+  // Until a contest starts, its problems are for administrators alone.
+  bool MayEnter(const TContest& contest) const;
 
   const TCollectionKind& Kind() const { return CollectionKindOf(ListContext); }
   TTab Tab() const { return ProblemTabByContext(ListContext); }

@@ -53,9 +53,7 @@ class TAttemptCreatePR final : public TProblemProducer {
     return Step(Executor.ContestGetByID(Contest));
   }
 
-  bool IsOpen() const {
-    return Problem.IsReady() && (IsAdmin || Contest.GetPhase(CreatedAt) != TContestPhase::NotStarted);
-  }
+  bool IsOpen() const { return Problem.IsReady() && MayEnter(Contest); }
 
   void WriteMainBox() override {
     if (IsOpen()) return WriteForm();

@@ -1,16 +1,16 @@
 #include "modules/core/text/unText.h"
 #include "modules/core/unFileNames.h"
-#include "modules/web/producers/unProducer.h"
 #include "modules/web/urls/unRequestUrl.h"
+#include "pages/common/unProblemProducer.h"
 #include "pages/contest/unContestPages.h"
 
 namespace velmarion {
 namespace {
 
 // The picture of a figure. A statement may name it by its number alone, and so survives being moved to another problem.
-class TFigureImageRuPR final : public TProducer {
+class TFigureImageRuPR final : public TProblemProducer {
  public:
-  using TProducer::TProducer;
+  using TProblemProducer::TProblemProducer;
   static constexpr auto Accepts = IsFigureImageRuPath;
 
  private:
@@ -18,19 +18,27 @@ class TFigureImageRuPR final : public TProducer {
     if (!IsGet()) return;
 
     Figure.FNUMBER = TextToIntDef(Param("n"), 1);
-    if (FindFigure() && !Figure.Loaded) SetPidFromReferer(Request);
+    TStatus found = FindFigure();
+    if (found == TStatus::ISC_STREAM_EOF) {
+      SetPidFromReferer(Request);
+      found = FindFigure();
+    }
     std::string image;
-    const bool loaded = (Figure.Loaded || FindFigure()) && Step(Executor.FigureGetImageRuByID(Figure, image));
-    if (!loaded) return ReportPageError(*this);
+    if (!Step(found) || !Step(Executor.FigureGetImageRuByID(Figure, image))) return ReportPageError(*this);
 
     Send(GetImageMimeType(image));
     Response.Expires = CreatedAt.PlusYears(1);
     Response.Content = std::move(image);
   }
 
-  bool FindFigure() {
-    Figure.FPROBLEMID = ReadHex("pid", 0);
-    return Step(IgnoreStreamEof(Executor.FigureGetByPIDNUM(Figure)));
+  // A figure is as secret as its statement, so before the contest's start it is not there. Neither is one that a
+  // deleted problem left behind: that may have been the draft of a problem still to come.
+  TStatus FindFigure() {
+    Figure.FPROBLEMID = Problem.FID = ReadHex("pid", 0);
+    if (const TStatus status = Executor.ProblemGetByID(Problem); !Succeeded(status)) return status;
+    TContest contest(Recycle, Problem.FCONTESTID);
+    if (const TStatus status = Executor.ContestGetByID(contest); !Succeeded(status)) return status;
+    return MayEnter(contest) ? Executor.FigureGetByPIDNUM(Figure) : TStatus::ISC_STREAM_EOF;
   }
 
   TFigure Figure{Recycle};

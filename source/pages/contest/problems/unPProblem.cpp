@@ -26,7 +26,7 @@ class TProblemPR final : public TProblemProducer {
     if (!loaded) return ReportPageError(*this);
 
     const TContest& contest = *Problem.Contest;
-    if (IsAdmin || contest.GetPhase(CreatedAt) != TContestPhase::NotStarted) return Render(PageTemplate, Tab());
+    if (MayEnter(contest)) return Render(PageTemplate, Tab());
     RenderMessage(PageTemplate, Tab(),
                   Text({"Турнир {} ещё не начался.", "Contest {} has not yet started."}, contest.GetName(Language)));
   }
