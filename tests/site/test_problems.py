@@ -26,9 +26,10 @@ def test_the_forms_store_what_was_typed_and_keep_what_they_do_not_carry(site, ad
     site.sql(f"update DPROBLEM set FPRECONTESTEN = 'c', FPREVOLUMEEN = 'v', FPRESECTIONRU = 's' where FID = {problem}")
     admin.fill(f"problemprops2-pid-{problem:x}", pmemorylimitdotnet=123, pautolimits=1)
     admin.fill(f"problemprops1-pid-{problem:x}", pnameen="Urchin", vid=0, pdifficulty=6, preadiness=2)
-    assert site.sql("select FPRECONTESTEN, FPREVOLUMEEN, FPRESECTIONRU, FNAMERU, FVOLUMEID, FDIFFICULTY, FREADINESS,"
-                    f" FTIMELIMITNATIVE, FMEMORYLIMITDOTNET, FAUTOLIMITS from DPROBLEM where FID = {problem}") == [
-                        ["c", "v", "s", "Ёж &amp; &lt;b&gt;", 0, 0, 0, 500, 123, 1]]
+    assert site.sql("select FPRECONTESTEN, FPREVOLUMEEN, FPRESECTIONRU, FNAMERU, FNOTEEN, FVOLUMEID, FDIFFICULTY,"
+                    " FREADINESS, FTIMELIMITNATIVE, FMEMORYLIMITDOTNET, FAUTOLIMITS from DPROBLEM"
+                    f" where FID = {problem}") == [
+                        ["c", "v", "s", "Ёж &amp; &lt;b&gt;", "Final 2030.", 0, 0, 0, 500, 123, 1]]
     assert "Sections > " in guest.get(made.location)
 
 

@@ -1,6 +1,8 @@
 #include "pages/contest/problems/unProblemFormProducer.h"
 
+#include "modules/core/text/unEscape.h"
 #include "modules/core/text/unNumbers.h"
+#include "modules/core/text/unText.h"
 
 namespace velmarion {
 namespace {
@@ -33,12 +35,14 @@ bool TProblemFormProducer::LoadChoices() {
 }
 
 void TProblemFormProducer::ReadFields(TProblem& edited) const {
-  for (const TTextField& field : TextFields) edited.*field.Column = ReadText(field.Name);
-  edited.FPRECONTESTRU = ReadText("pprecontestru");
-  edited.FPREVOLUMERU = ReadText("pprevolumeru");
+  // Unlike ReadText, this leaves a final full stop: a hint is a sentence, and a name may end in an abbreviation.
+  const auto read = [&](std::string_view name) { return HtmlEncodeMax(Trim(Param(name)), ShortTextLimit); };
+  for (const TTextField& field : TextFields) edited.*field.Column = read(field.Name);
+  edited.FPRECONTESTRU = read("pprecontestru");
+  edited.FPREVOLUMERU = read("pprevolumeru");
   // The form has no English prefixes, and must not erase those that a package brought.
-  if (!Param("pprecontesten").empty()) edited.FPRECONTESTEN = ReadText("pprecontesten");
-  if (!Param("pprevolumeen").empty()) edited.FPREVOLUMEEN = ReadText("pprevolumeen");
+  if (!Param("pprecontesten").empty()) edited.FPRECONTESTEN = read("pprecontesten");
+  if (!Param("pprevolumeen").empty()) edited.FPREVOLUMEEN = read("pprevolumeen");
   edited.FSTYLE = 0;
   const int difficulty = ReadHex("pdifficulty", 0);
   edited.FDIFFICULTY = IsDifficulty(difficulty) ? difficulty : 0;
