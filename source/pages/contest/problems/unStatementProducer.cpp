@@ -54,7 +54,7 @@ void TStatementProducer::WriteForm() {
                        .FileName = FileField,
                        .Rows = Rows,
                        .Text = Statement()});
-  form.Buttons({"Сохранить", "Save"});
+  form.Row({}, SubmitButton(Text({"Сохранить", "Save"})), {}, {.Side = TCell()});
   Write(form);
 }
 
