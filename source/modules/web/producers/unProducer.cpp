@@ -46,7 +46,9 @@ void TProducer::CheckSession() {
     const auto id = Holds(uid, UserIdCookie) ? TryHexToInt(uid.Value) : std::nullopt;
     if (!id) continue;
     TUser claimed(Recycle, *id);
-    if (Failed(Executor.UserGetByID(claimed)) || claimed.FBANNED != 0) continue;
+    const TStatus status = Executor.UserGetByID(claimed);
+    if (Failed(IgnoreStreamEof(status))) WhyNotSignedIn = status;
+    if (Failed(status) || claimed.FBANNED != 0) continue;
     LoggedOn = std::ranges::any_of(cookies, [&](const TCookie& cookie) {
       return isSession(cookie) && SameSecret(cookie.Value, claimed.FSESSION);
     });
@@ -68,7 +70,7 @@ bool TProducer::Step(TStatus status) {
   return Succeeded(ErrorCode);
 }
 
-bool TProducer::RequireSignIn() { return Require(LoggedOn, TStatus::err_must_be_logged_on); }
+bool TProducer::RequireSignIn() { return Require(LoggedOn, WhyNotSignedIn); }
 
 bool TProducer::RequireAdmin() { return RequireSignIn() && Require(IsAdmin, TStatus::err_must_be_admin); }
 

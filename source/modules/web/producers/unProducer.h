@@ -114,6 +114,9 @@ class TProducer : public TLocalMarkup {
  private:
   void CheckSession();
   void ReadSilence();
+
+  // Somebody whose session could not be looked up is told of the database, not sent to sign in.
+  TStatus WhyNotSignedIn = TStatus::err_must_be_logged_on;
 };
 
 // The stored form of a typed text.
