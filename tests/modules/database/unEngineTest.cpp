@@ -51,8 +51,9 @@ TEST_F(Connection, IsMadeAgainOnlyAfterItWasLost) {
   const struct {
     ISC_STATUS Fault;
     int Attaches;
-  } cases[] = {{isc_stream_eof, 0},   {isc_io_error, 0},     {isc_unavailable, 1}, {isc_network_error, 1},
-               {isc_net_read_err, 1}, {isc_att_shutdown, 1}, {isc_shutdown, 1}};
+  } cases[] = {{isc_stream_eof, 0},    {isc_io_error, 0},     {isc_unavailable, 1},
+               {isc_network_error, 1}, {isc_net_read_err, 1}, {isc_att_shutdown, 1},
+               {isc_shutdown, 1},      {isc_login_error, 1},  {isc_connect_reject, 1}};
   ASSERT_EQ(CountUsers(Engine), Ok);
   for (const auto& [fault, attaches] : cases) {
     TAttachTap attachments;

@@ -9,10 +9,12 @@
 namespace velmarion {
 namespace {
 
+// The last two are not a wrong password: they come from a server that goes away in the middle of the handshake.
 constexpr ISC_STATUS LostConnectionCodes[] = {
     isc_unavailable,           isc_network_error,        isc_net_connect_err, isc_net_connect_listen_err,
     isc_net_event_connect_err, isc_net_event_listen_err, isc_net_read_err,    isc_net_write_err,
-    isc_lost_db_connection,    isc_att_shutdown,         isc_shutdown};
+    isc_lost_db_connection,    isc_att_shutdown,         isc_shutdown,        isc_login_error,
+    isc_connect_reject};
 
 // One byte holds the length of an item, its final zero included.
 constexpr size_t LongestItem = UCHAR_MAX - 1;

@@ -19,7 +19,8 @@ bool HoldsClaim(const TJudgedSource& row) {
 }
 
 TOutcome OutcomeOfFailure(const TBackgroundTask& task) {
-  return IsLostConnection(task.LastFailure) ? std::nullopt : TOutcome(VInternalError);
+  const bool passing = IsLostConnection(task.LastFailure) || task.LastFailure == TStatus::ISC_IO_ERROR;
+  return passing ? std::nullopt : TOutcome(VInternalError);
 }
 
 }  // namespace velmarion

@@ -11,7 +11,7 @@ bool IsEligible(const TJudgedSource& row);
 void MarkAsClaimed(TJudgedSource& row);
 bool HoldsClaim(const TJudgedSource& row);
 
-// What a failed read makes of the judging: an error, unless the database has merely gone away for now.
+// What a failed read makes of the judging: an error, unless the database has merely gone away or its disk is full.
 TOutcome OutcomeOfFailure(const TBackgroundTask& task);
 
 }  // namespace velmarion
