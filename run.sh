@@ -60,7 +60,7 @@ start_apache() {
   setsid setpriv "${site_user_options[@]}" "${options[@]}" \
     env -i PATH=/usr/bin:/bin LANG="${LC_ALL:-${LC_CTYPE:-${LANG:-C}}}" ${TZ:+TZ="$TZ"} MALLOC_ARENA_MAX=4 \
     VELMARION_ROOT="$root" VELMARION_LISTEN="$listen" \
-    ${sanitizer:+LD_PRELOAD="$sanitizer" ASAN_OPTIONS=detect_leaks=0} \
+    ${sanitizer:+LD_PRELOAD="$sanitizer" ASAN_OPTIONS=detect_leaks=0 TSAN_OPTIONS=detect_deadlocks=0} \
     /usr/sbin/apache2 -f "$root/apache/apache.conf" -E "$root/apache/error.log" -DFOREGROUND </dev/null 9<&- &
   apache=$!
   trap stop_apache EXIT

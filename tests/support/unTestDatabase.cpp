@@ -36,3 +36,7 @@ TTestDatabase::TTestDatabase() : File(NewDatabase(Directory)), Engine(File, "SYS
 // Firebird opens ICU once in a process and never frees what ICU then allocates. The leak checker asks for this list.
 // NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() { return "leak:libicuuc.so"; }
+
+// Firebird's engine holds more locks at once than ThreadSanitizer's deadlock detector has room for.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
+extern "C" [[gnu::visibility("default")]] const char* __tsan_default_options() { return "detect_deadlocks=0"; }
