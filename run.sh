@@ -7,8 +7,7 @@ checkout=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tools/installation.sh
 source "$checkout/tools/installation.sh"
 
-root=$checkout/site
-((EUID != 0)) || root=/var/lib/velmarion
+root=$(default_root)
 listen=127.0.0.1:8080
 while (($#)); do
   case $1 in

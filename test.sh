@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 tools/install-packages.sh run test
+tools/fetch-firebird-server.sh >/dev/null
 
 for preset in release sanitize; do
   cmake --preset "$preset" --log-level=WARNING >/dev/null

@@ -6,6 +6,8 @@
 warn() { echo "velmarion: $1" >&2; }
 fail() { warn "$1" && exit 1; }
 
+default_root() { if ((EUID == 0)); then echo /var/lib/velmarion; else echo "$checkout/site"; fi; }
+
 # Root hands the site to a system user of its own; anybody else runs it as themselves.
 choose_site_user() {
   site_user=$(id -un)
