@@ -11,35 +11,8 @@ import subprocess
 import pytest
 
 from harness import Visitor, free_port, wait_until
+from harness.processes import THREE_CHILDREN, is_running, lock_holder
 from harness.site import as_site_user
-
-THREE_CHILDREN = """
-ServerLimit 8
-StartServers 3
-ThreadsPerChild 4
-MaxRequestWorkers 12
-MinSpareThreads 9
-"""
-
-
-def is_running(pid):
-    try:
-        return pathlib.Path(f"/proc/{pid}/stat").read_text().rpartition(") ")[2][0] != "Z"
-    except OSError:
-        return False
-
-
-def lock_holder(site):
-    """The process that may run the judging thread and the keeper."""
-    for child in site.apache()[1]:
-        try:
-            for link in pathlib.Path(f"/proc/{child}/fd").iterdir():
-                if link.resolve().name == "threads.lock":
-                    if "FLOCK" in pathlib.Path(f"/proc/{child}/fdinfo/{link.name}").read_text():
-                        return child
-        except OSError:
-            continue
-    return None
 
 
 def refusal(site, *arguments):

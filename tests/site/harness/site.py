@@ -45,6 +45,8 @@ class Site:
         self.url = f"http://127.0.0.1:{self.port}"
         self.settings = settings
         self.environment = {"LC_ALL": "C"}
+        self.wrapper = []  # a command that run.sh is started through
+        self.database = [self.root / "database/VELMARIONDB.FDB"]  # as Firebird's tools are told of it
         self.process = None
 
     def __enter__(self):
@@ -61,7 +63,7 @@ class Site:
     def launch(self, *arguments):
         """Starts run.sh without waiting for it."""
         command = [CHECKOUT / "run.sh", "--root", self.root, "--listen", f"127.0.0.1:{self.port}", *arguments]
-        return subprocess.Popen(command, env=os.environ | self.environment, text=True,
+        return subprocess.Popen(self.wrapper + command, env=os.environ | self.environment, text=True,
                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
 
     def start(self):
@@ -116,8 +118,7 @@ class Site:
 
     def sql(self, script, database=None):
         """For what no page can arrange or show. Returns the rows, each a list of texts and numbers."""
-        arguments = database or [self.root / "database/VELMARIONDB.FDB"]
-        output = self.firebird("isql-fb", "-b", "-q", "-user", "SYSDBA", *arguments,
+        output = self.firebird("isql-fb", "-b", "-q", "-user", "SYSDBA", *(database or self.database),
                                stdin=f"set list on; {script}; commit;".encode(ENCODING))
         rows = [[line[32:].strip() for line in block.splitlines() if line] for block in output.strip().split("\n\n")]
         return [[int(text) if re.fullmatch(r"-?\d+", text) else text for text in row] for row in rows if row]

@@ -29,8 +29,8 @@ class AttemptActions:
         """The first visit to a problem makes the visitor's watch."""
         return id_in(self.get(f"problem-pid-{problem:x}").html, "pwid")
 
-    def send_source(self, path, field, source, compiler=None):
-        page = self.get(path)
+    def send_source(self, page, field, source, compiler=None):
+        page = self.get(page) if isinstance(page, str) else page
         take = "file" if isinstance(source, tuple) else "text"
         fields = {field + take: source, "take": take}
         if compiler:

@@ -1,0 +1,7 @@
+// Right until the third test.
+#include <cstdio>
+
+int main() {
+  long long a, b;
+  if (std::scanf("%lld %lld", &a, &b) == 2) std::printf("%lld\n", a < 0 ? 0 : a + b);
+}
