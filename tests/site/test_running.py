@@ -70,6 +70,20 @@ def test_a_start_renews_the_shipped_pictures_and_keeps_the_administrators_own(ne
     assert guest.get("images/18/flags/pick.png").content == b"own flag"
 
 
+def test_a_backup_of_the_running_site_is_restored_as_the_readme_says(new_site):
+    site = new_site().start()
+    database, backup = site.root / "database/VELMARIONDB.FDB", site.root / "backup.fbk"
+    Visitor.admin(site).create_section("До копии")
+    site.firebird("gbak", "-user", "SYSDBA", "-backup", database, backup)
+    Visitor.admin(site).create_section("После копии")
+    site.stop()
+    site.firebird("gbak", "-user", "SYSDBA", "-replace", backup, database)
+
+    admin = Visitor.admin(site.start())
+    admin.create_section("Снова")
+    assert [name in admin.get("sectionlist") for name in ("До копии", "После копии", "Снова")] == [True, False, True]
+
+
 @pytest.mark.parametrize("victim, how, exit_code", [
     ("run.sh", signal.SIGINT, 0), ("run.sh", signal.SIGTERM, 0), ("run.sh", signal.SIGKILL, -signal.SIGKILL),
     ("apache", signal.SIGKILL, 1)])
