@@ -17,6 +17,7 @@ class Errors:
     EXCEPTION = 0x200
     PARSE = 0x202
     SIGN_IN = 0x205
+    SIGN_IN_DOWNLOAD = 0x206
     SIGN_IN_QUIET = 0x207
     OWNER = 0x208
     OWNER_QUIET = 0x209

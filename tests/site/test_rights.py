@@ -1,0 +1,53 @@
+"""Every page against every kind of visitor."""
+
+import pytest
+from harness import Errors, Visitor
+from harness.pages import SHOWN_BY, May, World, page_name, registered_pages
+
+REFUSALS = {Errors.SIGN_IN, Errors.SIGN_IN_DOWNLOAD, Errors.SIGN_IN_QUIET, Errors.OWNER, Errors.OWNER_QUIET, Errors.ADMIN}
+
+
+@pytest.fixture(scope="module")
+def world(site):
+    return World(site)
+
+
+def visitor(world, role):
+    if role == May.PARTICIPANT:
+        return Visitor.user01(world.site)
+    return {May.GUEST: Visitor(world.site), May.OWNER: world.owner, May.ADMIN: world.admin}[role]
+
+
+def is_refusal(page):
+    """Actions refuse by leaving the answer to Apache."""
+    return page.status == 404 or page.error in REFUSALS
+
+
+def test_the_table_has_every_page(world):
+    assert len(registered_pages()) == 101
+    assert {page_name(path) for _, path, _ in world.pages()} == set(registered_pages())
+
+
+def test_who_may_not_is_refused_and_changes_nothing(world):
+    visitors = {role: visitor(world, role) for role in May if role < May.ADMIN}
+    before = world.site.dump()
+
+    admitted = []
+    for may, path, posts in world.pages():
+        for role in filter(lambda role: role < may, May):
+            answers = [visitors[role].get(path)] + ([world.send(visitors[role], path)] if posts else [])
+            admitted += [(role.name, path, page) for page in answers if not is_refusal(page)]
+    assert admitted == []
+    assert world.site.dump() == before
+
+
+@pytest.mark.parametrize("role", May, ids=lambda role: role.name)
+def test_who_may_is_served(world, role):
+    somebody, failed = visitor(world, role), []
+    for may, path, _ in world.pages():
+        # There is nothing to download, and a sign-up picture is shown only a few times.
+        if may <= role and page_name(path) not in ("distros", "numbercontent", "signout"):
+            page = world.send(somebody, path) if page_name(path) in SHOWN_BY else somebody.get(path)
+            if page.status not in (200, 302) or page.error:
+                failed.append((path, page))
+    assert failed == []
