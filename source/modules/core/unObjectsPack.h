@@ -16,7 +16,6 @@ namespace velmarion {
 template <class T>
 class TObjectsPack : public TRecycleObject {
  public:
-  using TItem = T;
   using TRecycleObject::TRecycleObject;
 
   class TIterator {

@@ -60,8 +60,6 @@ bool IsQuietCode(TStatus status) {
 TStatus IgnoreStreamEof(TStatus status) { return Replace(status, ISC_STREAM_EOF, Ok); }
 TStatus IgnoreNoDup(TStatus status) { return Replace(status, ISC_NO_DUP, Ok); }
 TStatus IgnoreUniqueKeyViolation(TStatus status) { return Replace(status, ISC_UNIQUE_KEY_VIOLATION, Ok); }
-TStatus IgnoreNetworkError(TStatus status) { return Replace(status, ISC_NETWORK_ERROR, Ok); }
-TStatus IgnoreNoFirebirdLib(TStatus status) { return Replace(status, ERR_NO_FIREBIRD_LIB, Ok); }
 TStatus StreamEofToNotFound(TStatus status) { return Replace(status, ISC_STREAM_EOF, err_not_found); }
 TStatus OwnerToQuiet(TStatus status) { return Replace(status, err_must_be_owner, err_must_be_owner_quiet); }
 TStatus NoCookiesToQuiet(TStatus status) { return Replace(status, err_no_cookies, err_no_cookies_quiet); }

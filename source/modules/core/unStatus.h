@@ -69,8 +69,6 @@ bool IsQuietCode(TStatus status);
 TStatus IgnoreStreamEof(TStatus status);
 TStatus IgnoreNoDup(TStatus status);
 TStatus IgnoreUniqueKeyViolation(TStatus status);
-TStatus IgnoreNetworkError(TStatus status);
-TStatus IgnoreNoFirebirdLib(TStatus status);
 TStatus StreamEofToNotFound(TStatus status);
 TStatus LoggedOnToQuiet(TStatus status);
 TStatus OwnerToQuiet(TStatus status);

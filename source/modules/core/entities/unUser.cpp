@@ -11,6 +11,4 @@ std::weak_ordering CompareUsersByScore(const TUser& left, const TUser& right) {
          std::tie(left.ScoreAccepts, right.ScorePenalty, right.FID);
 }
 
-void TUsersPack::SortByScore() { Sort(CompareUsersByScore); }
-
 }  // namespace velmarion

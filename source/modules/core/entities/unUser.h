@@ -78,8 +78,6 @@ std::weak_ordering CompareUsersByScore(const TUser& left, const TUser& right);
 class TUsersPack : public TObjectsPack<TUser> {
  public:
   using TObjectsPack::TObjectsPack;
-
-  void SortByScore();
 };
 
 }  // namespace velmarion

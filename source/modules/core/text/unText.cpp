@@ -25,8 +25,6 @@ std::string MapLetters(std::string_view text, char (*map)(char)) {
 
 }  // namespace
 
-bool HasControlChars(std::string_view text) { return std::ranges::any_of(text, IsControlChar); }
-
 std::string Trim(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);

@@ -14,7 +14,6 @@ constexpr std::string_view DecimalDigits = "0123456789";
 constexpr std::string_view TextIf(bool flag, std::string_view text) { return flag ? text : std::string_view(); }
 
 constexpr bool IsControlChar(char letter) { return static_cast<unsigned char>(letter) < ' '; }
-bool HasControlChars(std::string_view text);
 
 // Without the blanks and control characters at both ends.
 std::string Trim(std::string_view text);

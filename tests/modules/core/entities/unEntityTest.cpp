@@ -31,7 +31,7 @@ TEST_F(Entities, UsersRankBySolvedThenPenaltyThenId) {
     TUser& user = users.AddNew();
     std::tie(user.FID, user.ScoreAccepts, user.ScorePenalty) = std::tuple(id, accepts, penalty);
   }
-  users.SortByScore();
+  users.Sort(CompareUsersByScore);
   EXPECT_EQ(Ids(users), (std::vector{2, 3, 4, 1}));
   EXPECT_THROW(users.Items(4), std::out_of_range);
   EXPECT_THROW(users.Delete(-1), std::out_of_range);

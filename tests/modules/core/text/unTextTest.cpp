@@ -21,8 +21,6 @@ TEST(Text, IsTidiedAndReplaced) {
   EXPECT_EQ(ReplacePercentS("%d/%S/%s", "1f"), "%d/1f/%s");
   EXPECT_EQ(ReplaceAll("a-a", "a", "aa"), "aa-aa");
   EXPECT_EQ(Split(";a;", ';'), (std::vector<std::string_view>{"", "a", ""}));
-  EXPECT_TRUE(HasControlChars("a\tb"));
-  EXPECT_FALSE(HasControlChars("я z"));
 }
 
 TEST(Text, IsAnIntegerOnlyAsAWhole) {
