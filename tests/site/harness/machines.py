@@ -44,6 +44,6 @@ class DatabaseServer:
 
     def join(self, installation, machine):
         """Makes a judging machine of an installation that has never been started, and returns it."""
-        subprocess.run([SCRIPT, "join", "--root", installation.root, "--address", self.address, "--machine", str(machine)],
-                       input=self.password, text=True, check=True, stdout=subprocess.DEVNULL)
+        command = [SCRIPT, "join", "--root", installation.root, "--address", self.address, "--machine", str(machine)]
+        subprocess.run(command, input=self.password, text=True, check=True, stdout=subprocess.DEVNULL)
         return installation
