@@ -67,8 +67,10 @@ std::optional<TStoppedCall> TStoppedCall::Of(pid_t thread) {
 uint64_t TStoppedCall::RequestedMemory() const {
   if (Registers.orig_rax == SYS_mremap) return Argument(2);
   if (Registers.orig_rax != SYS_mmap) return 0;
-  // Virtual machines reserve their heaps, and then open them up piece by piece at fixed addresses.
-  const bool reservation = (Argument(2) & PROT_WRITE) == 0 || (Argument(3) & (MAP_NORESERVE | MAP_FIXED)) != 0;
+  // Virtual machines reserve their heaps, and then open them up piece by piece at fixed addresses. A thread's stack
+  // too is only room to grow into, charged as far as it is used.
+  constexpr uint64_t ReservingFlags = MAP_NORESERVE | MAP_FIXED | MAP_STACK;
+  const bool reservation = (Argument(2) & PROT_WRITE) == 0 || (Argument(3) & ReservingFlags) != 0;
   return reservation ? 0 : Argument(1);
 }
 

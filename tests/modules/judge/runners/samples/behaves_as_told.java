@@ -14,7 +14,8 @@ class solver {
     if (way.equals("connect")) new java.net.Socket("127.0.0.1", 9);
 
     int[] a = {0};
-    Thread reader = new Thread(() -> a[0] = new Scanner(System.in).nextInt());
+    // Solutions ask for a stack beyond the memory limit as a matter of habit, and touch little of it.
+    Thread reader = new Thread(null, () -> a[0] = new Scanner(System.in).nextInt(), "reader", 1 << 28);
     reader.start();
     reader.join();
     for (int turn = 0; turn < 2; ++turn) {
