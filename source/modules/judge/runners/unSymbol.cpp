@@ -17,11 +17,10 @@ TCreationDisposition DispositionOf(const TOpenMode& mode) {
 }
 
 TWatchedCall ToWatchedCall(const TWatchedName& name, const TProgramCall& call) {
-  TWatchedCall watched{
-      .ModuleName = name.ModuleName,
-      .FunctionName = name.FunctionName,
-      .ProcessId = static_cast<uint32_t>(call.ProcessId),
-      .Names = {call.Paths[0].substr(0, MaxWatchedNameLength), call.Paths[1].substr(0, MaxWatchedNameLength)}};
+  TWatchedCall watched{.ModuleName = name.ModuleName,
+                       .FunctionName = name.FunctionName,
+                       .ProcessId = static_cast<uint32_t>(call.ProcessId),
+                       .Names = call.Paths};
   if (call.Function == TWatchedFunction::OpenProcess) watched.SetArgument(OpenProcessId, call.TargetProcessId);
   if (call.Function == TWatchedFunction::CreateFile) {
     const TOpenMode& mode = call.OpenMode;

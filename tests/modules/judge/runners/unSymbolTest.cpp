@@ -64,6 +64,7 @@ TEST_F(WatchedCalls, HaveTheirArgumentsCheckedAndRewritten) {
     EXPECT_EQ(Call(Native, call, TDebugLevel::Debugged), "+new") << call;
   }
   EXPECT_EQ(Call(JavaVM, "mkdir-in-temp"), "40");
+  EXPECT_EQ(Call(JavaVM, "mkdir-by-detour"), "KERNEL32!CreateDirectoryA");
 
   Call(DotNet, "rename");
   EXPECT_EQ(Report(),

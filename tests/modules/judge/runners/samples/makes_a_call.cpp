@@ -37,6 +37,11 @@ int main(int, char** arguments) {
   if (is("fork") && fork() == 0) _exit(0);
   if (is("exec")) execl("/bin/true", "true", (char*)0);
   if (is("mkdir")) mkdir("folder", 0700);
+  if (is("mkdir-by-detour")) {
+    char name[1024] = "/tmp/x";
+    memset(name + strlen(name), '/', 300);
+    mkdir(strcat(name, "../../workarea/folder"), 0700);
+  }
   if (is("mkdir-in-temp")) mkdir("/tmp/folder", 0700);
   if (is("rmdir")) unlinkat(AT_FDCWD, "folder", AT_REMOVEDIR);
   if (is("unlink")) unlink("input.txt");
