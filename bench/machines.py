@@ -44,7 +44,8 @@ def main():
 
     print(f"A backlog of {BACKLOG} submissions: two machines {two:.1f} s, one machine {one:.1f} s; "
           f"{one / two:.2f} times as fast (goal: at least {GOAL})")
+    return 0 if one / two >= GOAL else 1
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
