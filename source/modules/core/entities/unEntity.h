@@ -54,8 +54,8 @@ using TTestsPack = TObjectsPack<TTest>;
 using TTopicRepliesPack = TObjectsPack<TTopicReply>;
 using TTopicsPack = TObjectsPack<TTopic>;
 using TTopicWatchesPack = TObjectsPack<TTopicWatch>;
+using TUsersPack = TObjectsPack<TUser>;
 using TVolumesPack = TObjectsPack<TVolume>;
 class TProblemWatchesPack;
-class TUsersPack;
 
 }  // namespace velmarion

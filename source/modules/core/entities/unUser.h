@@ -75,9 +75,4 @@ class TUser : public TAdditionedObject, public TUserRow {
 // More solved problems first, then the smaller penalty, then the lower id.
 std::weak_ordering CompareUsersByScore(const TUser& left, const TUser& right);
 
-class TUsersPack : public TObjectsPack<TUser> {
- public:
-  using TObjectsPack::TObjectsPack;
-};
-
 }  // namespace velmarion
