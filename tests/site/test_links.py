@@ -11,6 +11,8 @@ from harness.pages import World, page_name
 TYPED = "'\"><evil onx=x>\\"
 # Pages that change something when they are merely opened.
 ACTION = re.compile("signout|.*(delete1?|rejudge|suspend|clear)$")
+# Of one page: there is no end to the sign-up pictures.
+MOST_VISITS = 40
 
 
 @pytest.fixture(scope="module")
@@ -21,7 +23,8 @@ def world(site):
 def addresses(page):
     written = [each.get("href") or each.get("src") for each in page.soup.select("[href], [src]")]
     scripted = re.findall(r"(?:loadDocument\(|href=)'([^']+)'", html.unescape(page.html))
-    return {url.partition("#")[0].replace("\\/", "/") for url in written + scripted if url and url.startswith(("/", "\\/"))}
+    urls = (url.partition("#")[0].replace("\\/", "/") for url in written + scripted if url)
+    return {url for url in urls if url.startswith("/")}
 
 
 def smuggled(page):
@@ -39,8 +42,8 @@ def test_no_link_is_dead_and_nothing_typed_becomes_markup(world, who, language):
     while waiting:
         url = waiting.pop()
         name = page_name(re.sub("^/(ru/|en/)?", "", url))
-        # Every sign-up form has a picture of its own.
-        if url in seen or ACTION.match(name) or not url.startswith((f"/{language}/", "/sign", "/number")) or visits[name] > 40:
+        in_language = url.startswith((f"/{language}/", "/sign", "/number"))
+        if url in seen or ACTION.match(name) or not in_language or visits[name] > MOST_VISITS:
             continue
         seen.add(url)
         visits[name] += 1

@@ -13,9 +13,11 @@ ROUNDS = 12
 ENDING_THE_SESSION = ["signin", "signup", "signout", "userprops2", "userprops4", "userdelete"]
 NUMBERS = ["", "0", "1", "2", "-1", "7", "15", "29", "50", "fffffff", "-ffffff", "7fffffff", "80000000", "2147483647",
            "-2147483648", "99999999999999999999", "1e9", "A", " 1", "0x1"]
-TEXTS = ["<script>", "'; drop table DUSER; --", "%s%n{}{0}", "../../velmarioncfg.xml", "\x00", "\r\n\r\n", "yes", "file",
-         "[quote]" * 300, "<i>" * 400, "&" * 999, "я" * 70000, b"\x98\xff\xfe", "31.12.9999 23:59:59", "1.1.1 0:0", "www."]
-QUERY_NAMES = ["ps", "us", "ts", "sh", "smt", "smpwid", "p", "n", "q", "err", "lang", "inplace", "mhc", "fr", "pid", "uid"]
+TEXTS = ["<script>", "'; drop table DUSER; --", "%s%n{}{0}", "../../velmarioncfg.xml", "\x00", "\r\n\r\n", "yes",
+         "file", "[quote]" * 300, "<i>" * 400, "&" * 999, "я" * 70000, b"\x98\xff\xfe", "31.12.9999 23:59:59",
+         "1.1.1 0:0", "www."]
+QUERY_NAMES = ["ps", "us", "ts", "sh", "smt", "smpwid", "p", "n", "q", "err", "lang", "inplace", "mhc", "fr",
+               "pid", "uid"]
 
 
 class Stream:
@@ -39,7 +41,8 @@ class Stream:
     def post(self, visitor, url, fields, multipart):
         spoiled = {name: self.random.choice([value, value, self.value(), None]) for name, value in fields.items()}
         if self.random.random() < 0.2:
-            body = b'--x\r\nContent-Disposition: form-data; name="take"; filename="\r\n\r\n--x--' + self.random.randbytes(40)
+            body = b'--x\r\nContent-Disposition: form-data; name="take"; filename="\r\n\r\n--x--'
+            body += self.random.randbytes(40)
             return visitor.request("POST", url, data=body[:self.random.randrange(len(body))],
                                    headers={"Content-Type": "multipart/form-data; boundary=x"})
         if not multipart:

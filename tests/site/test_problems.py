@@ -21,7 +21,8 @@ def test_the_forms_store_what_was_typed_and_keep_what_they_do_not_carry(site, ad
     problem = id_in(made.location, "pid")
     page = guest.follow(made)
     assert "Volumes > " in page and "problem: Я. Ёж & <b>" in page
-    assert "500 / 4000 / 4000 / 4000 ms. Memory limit 65000 / 65000 / 65000 / 65000 Kb. Final 2030. Difficulty Gamma" in page
+    assert "500 / 4000 / 4000 / 4000 ms. Memory limit 65000 / 65000 / 65000 / 65000 Kb." in page
+    assert "Final 2030. Difficulty Gamma" in page
 
     site.sql(f"update DPROBLEM set FPRECONTESTEN = 'c', FPREVOLUMEEN = 'v', FPRESECTIONRU = 's' where FID = {problem}")
     admin.fill(f"problemprops2-pid-{problem:x}", pmemorylimitdotnet=123, pautolimits=1)
@@ -200,7 +201,8 @@ def test_each_judging_action_reaches_its_own_submissions_and_finds_the_way_back(
     settles_at(accepted, accepted, accepted)
     steps = [
         (f"attemptsuspend-aid-{first:x}", f"{page}?ps=15&smt=7&smpwid={watch:x}", [suspended, accepted, accepted]),
-        (f"problemwatchsuspend-pwid-{watch:x}", f"{page}?ps=15&smt=7&smpwid={watch:x}", [suspended, suspended, accepted]),
+        (f"problemwatchsuspend-pwid-{watch:x}", f"{page}?ps=15&smt=7&smpwid={watch:x}",
+         [suspended, suspended, accepted]),
         (f"problemsuspend-pid-{problem:x}?ps=1", f"{page}?ps=1&smt=9", [suspended] * 3),
         (f"attemptrejudge-aid-{first:x}?ps=1&smt=3", f"/en/contest-cid-{contest:x}-sh-1?ps=1&smt=3",
          [accepted, suspended, suspended]),

@@ -4,7 +4,8 @@ import pytest
 from harness import Errors, Visitor
 from harness.pages import SHOWN_BY, May, World, page_name, registered_pages
 
-REFUSALS = {Errors.SIGN_IN, Errors.SIGN_IN_DOWNLOAD, Errors.SIGN_IN_QUIET, Errors.OWNER, Errors.OWNER_QUIET, Errors.ADMIN}
+REFUSALS = {Errors.SIGN_IN, Errors.SIGN_IN_DOWNLOAD, Errors.SIGN_IN_QUIET,
+            Errors.OWNER, Errors.OWNER_QUIET, Errors.ADMIN}
 
 
 @pytest.fixture(scope="module")

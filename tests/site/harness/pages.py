@@ -17,7 +17,7 @@ class May(enum.IntEnum):
     ADMIN = 3
 
 
-# A "+" marks the pages that also take a POST. Within a group, what deletes comes after what reads, and small before large.
+# A "+" marks the pages that also take a POST. What deletes comes after what reads, and small before large.
 PAGES = {
     May.GUEST: """
         / about help-q-7 error-err-205 guide-uid-{owner} signin+ signup+ numbercontent-nid-{number}
@@ -27,15 +27,16 @@ PAGES = {
         problem-pid-{problem} figureimageru-pid-{problem}
         forumlist forum-fid-1 topic-tid-{topic} userlist user-uid-{owner} printlist signout""",
     May.PARTICIPANT: """
-        contestdiscuss-cid-{contest} sectiondiscuss-sid-{section} volumediscuss-vid-{volume} problemdiscuss-pid-{problem}
-        topiccreate-fid-1+ topicstuffcreate-tid-{topic}+ printcreate+""",
+        contestdiscuss-cid-{contest} sectiondiscuss-sid-{section} volumediscuss-vid-{volume}
+        problemdiscuss-pid-{problem} topiccreate-fid-1+ topicstuffcreate-tid-{topic}+ printcreate+""",
     May.OWNER: """
         attemptcreate-pwid-{watch}+ attemptlist-pwid-{watch} useracceptlist-aid-{owner} userattemptlist-aid-{owner}
         attemptsolversrc-aid-{attempt} attemptsolversrclinenums-aid-{attempt} attemptreporttxt-aid-{broken}
         printsolversrc-aid-{print} printsolversrclinenums-aid-{print}
         userprops1-uid-{owner}+ userprops2-uid-{owner}+""",
     May.ADMIN: """
-        directive+ usercreate+ userlistcsvupload+ userprops3-uid-{owner}+ userprops4-uid-{owner}+ topicprops-tid-{topic}+
+        directive+ usercreate+ userlistcsvupload+ userprops3-uid-{owner}+ userprops4-uid-{owner}+
+        topicprops-tid-{topic}+
         contestcreate+ contestprops-cid-{contest}+ contestacceptlist-cid-{contest} contestattemptlist-cid-{contest}
         sectioncreate+ sectionprops-sid-{section}+ volumecreate+ volumeprops-vid-{volume}+
         problemcreate-cid-0-sid-1-vid-0+ problemprops1-pid-{problem}+ problemprops2-pid-{draft}+
@@ -97,15 +98,16 @@ class World:
         newest = {"number": "DNUMBER", "test": "DTEST", "figure": "DFIGURE", "checker": "DJUDGE", "post": "DTOPICREPLY"}
         ids = {name: site.value(f"select max(FID) from {table}") for name, table in newest.items()}
         ids |= places | {"owner": owner.id, "problem": problem, "draft": draft, "watch": owner.problem_watch(problem),
-                         "broken": broken, "attempt": attempt, "topic": topic, "print": owner.print_text(f"{typed}Text")}
+                         "broken": broken, "attempt": attempt, "topic": topic}
+        ids["print"] = owner.print_text(f"{typed}Text")
         ids["empty_topic"] = id_in(admin.get(f"problemdiscuss-pid-{draft:x}").location, "tid")
         self.ids = {name: f"{value:x}" for name, value in ids.items()}
         self.forms = {path: self.filled_form(path) for _, path, posts in self.pages() if posts}
         self.wait_for_keeper()
 
     def wait_for_keeper(self):
-        marked = ";".join(f"select FID from {table} where FID > 0 and FREMARKER > 0" for table in ("DCONTEST", "DPROBLEMWATCH"))
-        wait_until(lambda: not self.site.sql(marked))
+        for table in "DCONTEST", "DPROBLEMWATCH":
+            wait_until(lambda: not self.site.sql(f"select FID from {table} where FID > 0 and FREMARKER > 0"))
 
     def pages(self):
         """Who may, the path, and whether it takes a POST."""
