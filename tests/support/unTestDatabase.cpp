@@ -40,3 +40,8 @@ extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppression
 // Firebird's engine holds more locks at once than ThreadSanitizer's deadlock detector has room for.
 // NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" [[gnu::visibility("default")]] const char* __tsan_default_options() { return "detect_deadlocks=0"; }
+
+// The sanitizer guesses where a loaded library keeps its thread-local data. With Firebird's it sometimes guesses wrong,
+// and the leak checker then crashes. The data is found all the same, as memory that the dynamic linker allocated.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
+extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }

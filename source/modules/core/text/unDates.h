@@ -44,7 +44,7 @@ std::string FormatDurationHM(TTimeSpan span);
 
 // A short text that changes every second, for entity tags and element ids.
 std::string MakeTimeKey(TDateTime time);
-// Wed, 5-Jan-2011 14:03:09 GMT
+// Wed, 05-Jan-2011 14:03:09 GMT
 std::string FormatCookieDate(TDateTime time);
 // Wed, 05 Jan 2011 14:03:09 GMT
 std::string FormatHttpDate(TDateTime time);
