@@ -100,6 +100,7 @@ INSTANTIATE_TEST_SUITE_P(, TLanguageTest, testing::Values("cpp", "dpr", "java", 
 
 TEST_F(TJudgingTest, LimitsAndViolationsHaveTheirVerdicts) {
   EXPECT_EQ(Judge(Send("memory_limit.cpp")), VRejectML) << Report;
+  EXPECT_EQ(Judge(Send("runtime_error_in_a_second_thread.java")), VRejectRE) << Report;
   EXPECT_EQ(Judge(Send("security_violation.cpp")), VRejectSV) << Report;
   EXPECT_EQ(Judge(Send("presentation_error.cpp")), VRejectPE);
   EXPECT_THAT(Report, HasSubstr("... cut after 64 KB"));

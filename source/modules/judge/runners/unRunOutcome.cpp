@@ -20,6 +20,8 @@ constexpr int SignalExitBase = 128;
 // How a Java VM started with -XX:+ExitOnOutOfMemoryError ends when it refuses a block itself.
 constexpr int JavaOutOfMemoryExit = 3;
 constexpr std::string_view JavaOutOfMemoryText = "Terminating due to java.lang.OutOfMemoryError";
+// Solutions often run in a second thread for its larger stack. When that one dies, the VM says so and exits with 0.
+constexpr std::string_view JavaDeadThreadText = "Exception in thread \"";
 
 class TRunJudge {
  public:
@@ -46,7 +48,8 @@ class TRunJudge {
 
   TRunOutcome Exited() const {
     if (Runner.Mode == TRunMode::Checker) return {CheckerVerdict()};
-    if (Runner.Mode == TRunMode::Compiler || Report.Code == 0 || IsExitCodeIgnored()) return {};
+    if (Runner.Mode == TRunMode::Compiler || IsExitCodeIgnored()) return {};
+    if (Report.Code == 0 && !JavaSaid(Runner.StdErrFile, JavaDeadThreadText)) return {};
     if (IsJavaOutOfMemory()) return OutOfMemory();
     return RuntimeError(ExitCodeName(Runner.Syntax, Report.Code), Report.Code);
   }
@@ -76,8 +79,12 @@ class TRunJudge {
   bool IsExitCodeIgnored() const { return Runtime == TRuntimeClass::Native && Runner.Syntax == TSyntaxNumber::Cpp; }
 
   bool IsJavaOutOfMemory() const {
-    if (Runtime != TRuntimeClass::JavaVM || Report.Code != JavaOutOfMemoryExit) return false;
-    return ReadFile(Runner.Directory + Runner.StdOutFile).value_or("").find(JavaOutOfMemoryText) != std::string::npos;
+    return Report.Code == JavaOutOfMemoryExit && JavaSaid(Runner.StdOutFile, JavaOutOfMemoryText);
+  }
+
+  bool JavaSaid(const std::string& stream, std::string_view text) const {
+    return Runtime == TRuntimeClass::JavaVM &&
+           ReadFile(Runner.Directory + stream).value_or("").find(text) != std::string::npos;
   }
 
   const TDebugger& Runner;
