@@ -9,6 +9,9 @@ import requests
 
 from .site import ENCODING
 
+# Seconds. Only to end a hang: hashing a thousand passwords takes minutes on a busy machine.
+HUNG = 900
+
 
 class Errors:
     """The codes that the error page's address carries."""
@@ -112,7 +115,7 @@ class Client:
 
     def request(self, method, path, **options):
         url = self.site.url + (path if path.startswith("/") else f"/{self.language}/{path}")
-        return Page(self.session.request(method, url, allow_redirects=False, timeout=120, **options))
+        return Page(self.session.request(method, url, allow_redirects=False, timeout=HUNG, **options))
 
     def get(self, path, **options):
         return self.request("GET", path, **options)
