@@ -1,7 +1,13 @@
 #pragma once
 
+#include <condition_variable>
+#include <deque>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <stop_token>
 #include <string>
+#include <thread>
 
 #include "modules/core/graphics/unGraphics.h"
 #include "modules/core/unStatus.h"
@@ -11,16 +17,24 @@ namespace velmarion {
 
 class TFirebirdConnection;
 
-// What all threads of the process share: the one database connection, the lock that gives it to one of them at a time,
-// and the painter of the sign-up picture. The threads must be stopped before the engine goes.
+// What all threads of the process share: the one database connection, the lock that gives it to one user at a time,
+// the thread that runs every statement, and the painter of the sign-up picture. The threads that use the engine must be
+// stopped before it goes.
 class TEngine {
  public:
   // Upgrades an older database.
   // A database that cannot be reached is no failure here: each statement tries again and returns the status.
   TEngine(std::string databaseFile, std::string userName, std::string password);
-  // Waits for a statement that is still running.
+  // Lets the statements that have been asked for finish.
   ~TEngine();
 
+  // Runs `use` with the connection under the lock, and returns its result or passes on its exception. While the
+  // database is busy, calls wait in turn for the engine's own thread to run them: under load, Firebird's work thus
+  // stays in one core's cache. Handed from thread to thread, the same statements took half as long again. `use` must
+  // not call Run.
+  TStatus Run(const std::function<TStatus(TFirebirdConnection&)>& use);
+
+  // For the few who use the connection in their own thread, such as the upgrader before anything else runs.
   // Waits without a time limit; the lock is not re-entrant.
   TFirebirdConnection& LockConnection();
   void UnlockConnection();
@@ -29,8 +43,19 @@ class TEngine {
   const TGraphics Graphics{};
 
  private:
+  struct TCall;
+
+  void Serve(const std::stop_token& stop);
+  void Execute(TCall& call);
+
   const std::unique_ptr<TFirebirdConnection> Connection;
   TSyncSemaphore Semaphore{1};
+
+  std::mutex CallsMutex;
+  std::condition_variable_any CallAsked;
+  std::deque<TCall*> Calls;  // waiting for the engine's thread
+  bool Running = false;      // whether a call has the connection
+  std::jthread Thread;       // last, so that it starts when all the rest is ready, and is stopped first
 };
 
 // Whether the status says that the database has gone away; the next statement then attaches anew.

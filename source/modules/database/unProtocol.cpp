@@ -14,28 +14,17 @@ namespace {
 constexpr int MostWriteTries = 20;
 constexpr std::chrono::milliseconds RetryPauseStep{1};
 
-// A scoreboard's batch has thousands of items. It lets go of the lock between slices, long enough for a waiting thread
-// to wake and take it, so that pages do not stand still meanwhile.
+// A scoreboard's batch has thousands of items. It goes to the back of the engine's queue between slices, so that pages
+// do not stand still meanwhile.
 constexpr int BatchSlice = 250;
-constexpr std::chrono::microseconds BatchPause{200};
-
-class TConnectionHold {
- public:
-  explicit TConnectionHold(TEngine& engine) : Engine(engine), Connection(engine.LockConnection()) {}
-  TConnectionHold(const TConnectionHold&) = delete;
-  TConnectionHold& operator=(const TConnectionHold&) = delete;
-  ~TConnectionHold() { Engine.UnlockConnection(); }
-
-  TEngine& Engine;
-  TFirebirdConnection& Connection;
-};
 
 TStatus WithConnection(TEngine& engine, const auto& use) {
-  const TConnectionHold hold(engine);
-  TStatus status = hold.Connection.Connect();
-  if (Succeeded(status)) status = use(hold.Connection);
-  hold.Connection.DropIfLost(status);
-  return status;
+  return engine.Run([&](TFirebirdConnection& connection) {
+    TStatus status = connection.Connect();
+    if (Succeeded(status)) status = use(connection);
+    connection.DropIfLost(status);
+    return status;
+  });
 }
 
 TStatus WithSelect(TEngine& engine, const std::string& text, const auto& use) {
@@ -95,10 +84,7 @@ TStatus ReadBatch(TEngine& engine, const std::string& text, int count, const std
   };
 
   TStatus status = WithSelect(engine, text, readSlice);
-  while (Succeeded(status) && item < count) {
-    std::this_thread::sleep_for(BatchPause);
-    status = WithSelect(engine, text, readSlice);
-  }
+  while (Succeeded(status) && item < count) status = WithSelect(engine, text, readSlice);
   return status;
 }
 

@@ -1,6 +1,6 @@
-// How statements reach the database. Each function takes the engine's lock, attaches if need be, runs its statements,
-// forgets a connection that turns out to be lost, and returns the first failure. Any thread may call them, but the
-// functions passed to them run under the lock and must not use the database.
+// How statements reach the database. Each function has the engine run its statements under the lock, attaching if need
+// be and forgetting a connection that turns out to be lost, and returns the first failure. Any thread may call them,
+// but the functions passed to them may run on the engine's thread, under the lock, and must not use the database.
 #pragma once
 
 #include <functional>

@@ -1,8 +1,11 @@
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <future>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "modules/database/unExecutorFixture.h"
 #include "modules/database/unFaults.h"
@@ -111,6 +114,49 @@ TEST_F(Connection, OutlivesAStatementThatIsStillRunning) {
   started.get_future().wait();
   engine.reset();
   EXPECT_EQ(result.get(), Ok);
+}
+
+TEST_F(Connection, RunsWaitingCallsOneAtATimeAndPassesBackTheirFailures) {
+  constexpr int Waiting = 8;
+  std::promise<void> started;
+  std::promise<void> release;
+  auto first = std::async(std::launch::async, [&] {
+    return Engine.Run([&](TFirebirdConnection&) {
+      started.set_value();
+      release.get_future().wait();
+      return Ok;
+    });
+  });
+  started.get_future().wait();
+
+  std::atomic<int> running = 0;
+  std::atomic<int> most = 0;
+  std::vector<std::future<TStatus>> calls;
+  calls.reserve(Waiting);
+  for (int call = 0; call < Waiting; ++call) {
+    calls.push_back(std::async(std::launch::async, [&, call] {
+      return Engine.Run([&, call](TFirebirdConnection&) {
+        most = std::max(most.load(), ++running);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        --running;
+        if (call == 3) throw std::logic_error("mistaken");
+        return Ok;
+      });
+    }));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));  // most of them queue behind the first
+  release.set_value();
+
+  EXPECT_EQ(first.get(), Ok);
+  for (int call = 0; call < Waiting; ++call) {
+    if (call == 3) {
+      EXPECT_THROW(static_cast<void>(calls[call].get()), std::logic_error);
+    } else {
+      EXPECT_EQ(calls[call].get(), Ok);
+    }
+  }
+  EXPECT_EQ(most, 1);
+  EXPECT_EQ(CountUsers(Engine), Ok);
 }
 
 }  // namespace
