@@ -76,6 +76,9 @@ class TRules {
       throw TSetupError("cannot create a seccomp filter; the kernel must be built with CONFIG_SECCOMP_FILTER");
     // The 32-bit and x32 entries number their calls differently and would slip past every rule.
     Check(seccomp_attr_set(Context.get(), SCMP_FLTATR_ACT_BADARCH, SCMP_ACT_KILL_PROCESS));
+    // Sorted into a tree rather than tried in turn. As each run installs it, the kernel passes every call number
+    // through it to learn which ones it always allows: for the list that took three times as long.
+    Check(seccomp_attr_set(Context.get(), SCMP_FLTATR_CTL_OPTIMIZE, 2));
   }
 
   void Add(uint32_t action, int call, std::initializer_list<scmp_arg_cmp> conditions = {}) {
