@@ -25,9 +25,14 @@ TEngine::TEngine(std::string databaseFile, std::string userName, std::string pas
 }
 
 TEngine::~TEngine() {
+  {
+    // A caller's own thread may still be running its statement, and looks at the queue once more when it ends.
+    std::unique_lock lock(CallsMutex);
+    Idle.wait(lock, [this] { return !Running && Calls.empty(); });
+  }
   Thread.request_stop();
   Thread.join();
-  Semaphore.WaitFor();
+  Semaphore.WaitFor();  // for a holder of LockConnection
 }
 
 // Nobody waits: the caller's own thread runs its call, and is spared two hand-overs.
@@ -40,7 +45,11 @@ TStatus TEngine::Run(const std::function<TStatus(TFirebirdConnection&)>& use) {
     Execute(call);
     lock.lock();
     Running = false;
-    if (!Calls.empty()) CallAsked.notify_one();
+    if (Calls.empty()) {
+      Idle.notify_all();
+    } else {
+      CallAsked.notify_one();
+    }
   } else {
     Calls.push_back(&call);
     CallAsked.notify_one();
@@ -50,7 +59,6 @@ TStatus TEngine::Run(const std::function<TStatus(TFirebirdConnection&)>& use) {
   return call.Result;
 }
 
-// Once a stop is requested, it still answers the calls that are waiting.
 void TEngine::Serve(const std::stop_token& stop) {
   std::unique_lock lock(CallsMutex);
   while (CallAsked.wait(lock, stop, [this] { return !Running && !Calls.empty(); })) {
@@ -63,6 +71,7 @@ void TEngine::Serve(const std::stop_token& stop) {
     Running = false;
     call.Done = true;
     call.Finished.notify_one();  // with the lock held: once it is let go, the call may be gone
+    if (Calls.empty()) Idle.notify_all();
   }
 }
 

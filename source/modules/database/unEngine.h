@@ -25,7 +25,7 @@ class TEngine {
   // Upgrades an older database.
   // A database that cannot be reached is no failure here: each statement tries again and returns the status.
   TEngine(std::string databaseFile, std::string userName, std::string password);
-  // Lets the statements that have been asked for finish.
+  // Lets a statement that is still running finish.
   ~TEngine();
 
   // Runs `use` with the connection under the lock, and returns its result or passes on its exception. While the
@@ -53,9 +53,10 @@ class TEngine {
 
   std::mutex CallsMutex;
   std::condition_variable_any CallAsked;
-  std::deque<TCall*> Calls;  // waiting for the engine's thread
-  bool Running = false;      // whether a call has the connection
-  std::jthread Thread;       // last, so that it starts when all the rest is ready, and is stopped first
+  std::condition_variable Idle;  // nobody has the connection or waits for it
+  std::deque<TCall*> Calls;      // waiting for the engine's thread
+  bool Running = false;          // whether a call has the connection
+  std::jthread Thread;           // last, so that it starts when all the rest is ready, and is stopped first
 };
 
 // Whether the status says that the database has gone away; the next statement then attaches anew.
