@@ -54,10 +54,12 @@ start_apache() {
   local options=(--pdeathsig TERM) sanitizer
   ((EUID != 0 || port >= 1024)) || options+=(--inh-caps +net_bind_service --ambient-caps +net_bind_service)
   # Apache is C: unless libstdc++ is there from the start too, the sanitizer aborts at the first C++ exception.
+  # glibc would give each core eight memory arenas; with four for all, the threads that render large pages held up the
+  # one that reads the database.
   sanitizer=$(ldd "$build/bin/mod_velmarion.so" | awk '/lib[at]san/ { print $3 ":libstdc++.so.6" }')
   cd "$root"
   setsid setpriv "${site_user_options[@]}" "${options[@]}" \
-    env -i PATH=/usr/bin:/bin LANG="${LC_ALL:-${LC_CTYPE:-${LANG:-C}}}" ${TZ:+TZ="$TZ"} MALLOC_ARENA_MAX=4 \
+    env -i PATH=/usr/bin:/bin LANG="${LC_ALL:-${LC_CTYPE:-${LANG:-C}}}" ${TZ:+TZ="$TZ"} MALLOC_ARENA_MAX=16 \
     VELMARION_ROOT="$root" VELMARION_LISTEN="$listen" \
     ${sanitizer:+LD_PRELOAD="$sanitizer" ASAN_OPTIONS=detect_leaks=0 TSAN_OPTIONS=detect_deadlocks=0} \
     /usr/sbin/apache2 -f "$root/apache/apache.conf" -E "$root/apache/error.log" -DFOREGROUND </dev/null 9<&- &
