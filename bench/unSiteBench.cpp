@@ -61,8 +61,9 @@ double PageRate(const TContestSite& site, const TPage& page) {
   return total;
 }
 
+// The rates dip for a few seconds at a time: many short turns let the medians pass over the dips.
 void MeasurePage(TContestSite& site, const TContestSite& withoutArchive, const TPage& page) {
-  constexpr int Turns = 11;
+  constexpr int Turns = 25;
   TEngine& engine = site.Database.Engine;
   TBareReads reads(engine, [&] { ServeLocally(engine, page.Class, (site.Somebody().*page.Visit)()); });
 
