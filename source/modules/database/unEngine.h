@@ -18,8 +18,8 @@ namespace velmarion {
 class TFirebirdConnection;
 
 // What all threads of the process share: the one database connection, the lock that gives it to one user at a time,
-// the thread that runs every statement, and the painter of the sign-up picture. The threads that use the engine must be
-// stopped before it goes.
+// the thread that runs statements while others hold it, and the painter of the sign-up picture. The threads that use
+// the engine must be stopped before it goes.
 class TEngine {
  public:
   // Upgrades an older database.
