@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Velmarion and serves it until Ctrl-C or SIGTERM.
 #   ./run.sh [--root DIR] [--listen HOST:PORT]
-# With VELMARION_BUILD naming a finished build directory, nothing is installed or built.
+# With VELMARION_BUILD naming a finished build directory, nothing is installed or built. As root, the site runs as the
+# system user VELMARION_USER, or velmarion.
 set -euo pipefail
 checkout=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tools/installation.sh
@@ -39,14 +40,18 @@ home_page_status() (
     echo "$status"
 ) 2>/dev/null
 
+# Starts from one checkout take turns at its build, which the first of them makes and the others find finished.
 build() {
   "$checkout/tools/install-packages.sh" run || exit
-  echo "Building..."
   mkdir -p "$1"
+  exec 8<"$1"
+  flock 8
+  echo "Building..."
   {
     cmake -S "$checkout" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ -DVELMARION_TESTS=OFF &&
       cmake --build "$1"
   } >"$1/build.log" 2>&1 || fail "the build failed; see $1/build.log"
+  exec 8<&-
 }
 
 # Apache gets a process group of its own, since it signals the whole group, and a signal should this script be killed.

@@ -3,13 +3,23 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-missing=()
-for kind in "$@"; do
-  while read -r package; do
-    [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
-  done < <(awk -v kind="$kind" '$1 == kind { for (i = 2; i <= NF; i++) print $i }' packages.txt)
-done
-((${#missing[@]})) || exit 0
+find_missing() {
+  local kind package
+  missing=()
+  for kind in "$@"; do
+    while read -r package; do
+      [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    done < <(awk -v kind="$kind" '$1 == kind { for (i = 2; i <= NF; i++) print $i }' packages.txt)
+  done
+  ((${#missing[@]}))
+}
+
+find_missing "$@" || exit 0
+# Starts that run together take turns, so that one installs and the others find nothing left to do; apt-get itself
+# would refuse all but one of them.
+exec 8</var/lib/dpkg
+flock 8
+find_missing "$@" || exit 0
 
 fail() {
   echo "velmarion: $1; as root, run: apt-get install --no-install-recommends ${missing[*]}" >&2
@@ -23,6 +33,6 @@ if ((EUID != 0)); then
 fi
 
 echo "Installing ${missing[*]}"
-apt_get=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -qq)
+apt_get=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -qq -o DPkg::Lock::Timeout=300)
 "${apt_get[@]}" update || fail "the package lists cannot be fetched"
 "${apt_get[@]}" install -y --no-install-recommends "${missing[@]}" >/dev/null || fail "packages cannot be installed"

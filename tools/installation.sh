@@ -8,16 +8,24 @@ fail() { warn "$1" && exit 1; }
 
 default_root() { if ((EUID == 0)); then echo /var/lib/velmarion; else echo "$checkout/site"; fi; }
 
-# Root hands the site to a system user of its own; anybody else runs it as themselves.
+# Root hands the site to a system user of its own, VELMARION_USER or velmarion; anybody else runs it as themselves.
 choose_site_user() {
   site_user=$(id -un)
   site_user_options=()
   ((EUID == 0)) || return 0
-  site_user=velmarion
-  id "$site_user" &>/dev/null ||
-    useradd --system --user-group --home-dir /nonexistent --shell /usr/sbin/nologin "$site_user" 2>/dev/null ||
-    id "$site_user" &>/dev/null || fail "the system user $site_user cannot be created"
+  site_user=${VELMARION_USER:-velmarion}
+  create_site_user 8</etc || fail "the system user $site_user cannot be created"
   site_user_options=(--reuid "$site_user" --regid "$site_user" --clear-groups)
+}
+
+# Two useradds that run together can both create the user, each with its own uid, and one of them is undone. So the
+# starts take turns, holding a lock on /etc, a directory that nothing replaces; even a look at a user that another start
+# is still creating could find its name without its group.
+create_site_user() {
+  flock 8 &&
+    if ! id "$site_user" &>/dev/null; then
+      useradd --system --user-group --home-dir /nonexistent --shell /usr/sbin/nologin "$site_user"
+    fi
 }
 
 as_site_user() { setpriv "${site_user_options[@]}" "$@"; }

@@ -29,8 +29,8 @@ def wait_until(condition, seconds=90):
     return value
 
 
-def as_site_user(*command):
-    prefix = ["setpriv", "--reuid=velmarion", "--regid=velmarion", "--clear-groups"] if os.geteuid() == 0 else []
+def as_site_user(*command, user="velmarion"):
+    prefix = ["setpriv", f"--reuid={user}", f"--regid={user}", "--clear-groups"] if os.geteuid() == 0 else []
     return [*prefix, *map(str, command)]
 
 
@@ -48,6 +48,7 @@ class Site:
         self.wrapper = []  # a command that run.sh is started through
         self.database = [self.root / "database/VELMARIONDB.FDB"]  # as Firebird's tools are told of it
         self.process = None
+        self.greeting = ""
 
     def __enter__(self):
         return self
@@ -72,6 +73,10 @@ class Site:
             self.start().stop()
             self.configure(**settings)
         self.process = self.launch()
+        return self.greeted()
+
+    def greeted(self):
+        """Waits until the run.sh that launch() started says that the site is running."""
         self.greeting = ""
         while "is running" not in self.greeting:
             line = self.process.stdout.readline()
@@ -97,7 +102,13 @@ class Site:
     def write(self, name, content):
         """Puts a file into the installation, as the site's user."""
         data = content.encode(ENCODING) if isinstance(content, str) else content
-        subprocess.run(as_site_user("tee", self.root / name), input=data, stdout=subprocess.DEVNULL, check=True)
+        subprocess.run(as_site_user("tee", self.root / name, user=self.user), input=data, stdout=subprocess.DEVNULL,
+                       check=True)
+
+    @property
+    def user(self):
+        """The system user that root's run.sh hands the site to."""
+        return self.environment.get("VELMARION_USER", "velmarion")
 
     def log(self, name="!produce.txt"):
         path = self.root / name
@@ -111,8 +122,8 @@ class Site:
 
     def firebird(self, *command, stdin=b""):
         """Runs one of Firebird's tools the way the README says to."""
-        done = subprocess.run(as_site_user(self.root / "bin/with-firebird", *command), input=stdin, capture_output=True,
-                              cwd="/")
+        done = subprocess.run(as_site_user(self.root / "bin/with-firebird", *command, user=self.user), input=stdin,
+                              capture_output=True, cwd="/")
         assert done.returncode == 0, done.stderr.decode(ENCODING)
         return done.stdout.decode(ENCODING)
 
