@@ -134,7 +134,8 @@ std::string MakeTimeKey(TDateTime time) {
   return IntToHexText(static_cast<int>(distance / chrono::seconds(1)));
 }
 
-std::string FormatCookieDate(TDateTime time) { return FormatGmt(time, "{:02}-{}-{}"); }
+// Unlike the HTTP date, the cookie date writes a day below ten with one digit.
+std::string FormatCookieDate(TDateTime time) { return FormatGmt(time, "{}-{}-{}"); }
 
 std::string FormatHttpDate(TDateTime time) { return FormatGmt(time, "{:02} {} {:04}"); }
 
