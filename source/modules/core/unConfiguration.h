@@ -9,6 +9,9 @@ constexpr std::string_view ProgramVersion = "2.4";
 // Part of every image, script and style URL: raising it makes browsers drop what they have cached.
 constexpr std::string_view StaticVersion = "18";
 
+// The percent of a machine that takes the problems' time limits as they are stored.
+constexpr int UnscaledTimeLimits = 100;
+
 // Where the installation lies and what its velmarioncfg.xml says, under the file's own key names.
 struct TConfiguration {
   // Absolute, and ending in "/" like the directories below.
@@ -33,7 +36,9 @@ struct TConfiguration {
   bool LaunchThreadPrinter = true;
 
   int Machine = 0;
-  int MachineTimeLimitFix = 100;  // percent; 0 or less counts as 100
+  int MachineTimeLimitFix = UnscaledTimeLimits;  // percent, as the file says it
+  // What the time limits are scaled by: a percent of 0 or less would leave no time at all.
+  int TimeLimitPercent() const { return MachineTimeLimitFix > 0 ? MachineTimeLimitFix : UnscaledTimeLimits; }
   bool StrictSV = false;
   int ScoreboardRefresh = 10;  // seconds
 

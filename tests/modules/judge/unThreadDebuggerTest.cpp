@@ -110,6 +110,14 @@ TEST_F(TJudgingTest, LimitsAndViolationsHaveTheirVerdicts) {
   EXPECT_EQ(Judge(Send("time_limit.cpp")), VRejectTL) << Report;
   EXPECT_EQ(Judge(Send("time_limit_asleep.cpp")), VRejectTL) << Report;
   EXPECT_THAT(Report, HasSubstr("Attempt.Problem.TimeLimit = 100 (с учётом MachineTimeLimitFix)"));
+
+  // A percent that would leave no time is not used, and the report says what was.
+  for (const int percent : {0, -5}) {
+    Configuration.MachineTimeLimitFix = percent;
+    EXPECT_EQ(Judge(Send("wrong_answer.cpp")), VRejectWA);
+    EXPECT_THAT(Report, testing::AllOf(HasSubstr("Attempt.Problem.TimeLimit = 2000\r\n"),
+                                       HasSubstr("MachineTimeLimitFix = 100\r\n")));
+  }
 }
 
 TEST_F(TJudgingTest, OfACompilationErrorAParticipantReadsOnlyTheCompilersWords) {

@@ -10,13 +10,9 @@
 namespace velmarion {
 namespace {
 
-constexpr int FullSpeed = 100;
-
 const TLimitColumns& ColumnsOf(TSyntaxNumber syntax) {
   return LimitColumns.at(static_cast<size_t>(GetRuntimeClass(syntax)));
 }
-
-int MachinePercent() { return Configuration.MachineTimeLimitFix > 0 ? Configuration.MachineTimeLimitFix : FullSpeed; }
 
 int Scale(int64_t value, int numerator, int denominator) {
   using TLimits = std::numeric_limits<int>;
@@ -42,11 +38,11 @@ std::string TProblem::GetNameInVolume(TLanguage language) const {
 }
 
 int TProblem::GetTimeLimit(TSyntaxNumber syntax) const {
-  return Scale(this->*ColumnsOf(syntax).Time, MachinePercent(), FullSpeed);
+  return Scale(this->*ColumnsOf(syntax).Time, Configuration.TimeLimitPercent(), UnscaledTimeLimits);
 }
 
 void TProblem::SetTimeLimit(TSyntaxNumber syntax, int milliseconds) {
-  this->*ColumnsOf(syntax).Time = Scale(milliseconds, FullSpeed, MachinePercent());
+  this->*ColumnsOf(syntax).Time = Scale(milliseconds, UnscaledTimeLimits, Configuration.TimeLimitPercent());
 }
 
 int TProblem::GetMemoryLimit(TSyntaxNumber syntax) const { return this->*ColumnsOf(syntax).Memory; }

@@ -56,12 +56,12 @@ std::string MakeAttemptReport(const TAttempt& attempt, const TJudge* checker) {
   // This is the one report that participants may read.
   if (attempt.FVERDICT == VRejectCE && !attempt.Author->IsAdmin()) return std::move(report.Data);
 
-  const bool corrected = Configuration.MachineTimeLimitFix != TConfiguration().MachineTimeLimitFix;
+  const int percent = Configuration.TimeLimitPercent();
   report.AppendLine(Rule);
   report.Line("Attempt.Verdict = {}", VerdictTexts[attempt.FVERDICT]);
   report.Line("Attempt.TimeHit = {}", attempt.FTIMEHIT);
   report.Line("Attempt.Problem.TimeLimit = {}{}", attempt.Problem->GetTimeLimit(attempt.FSYNTAX),
-              TextIf(corrected, " (с учётом MachineTimeLimitFix)"));
+              TextIf(percent != UnscaledTimeLimits, " (с учётом MachineTimeLimitFix)"));
   report.Line("Attempt.MemoryHit = {}", attempt.FMEMORYHIT);
   report.Line("Attempt.Problem.MemoryLimit = {}", attempt.Problem->GetMemoryLimit(attempt.FSYNTAX));
   report.Line("Attempt.ID = {}; Attempt.Problem.ID = {}; Attempt.Author.ID = {}", attempt.FID, attempt.FPROBLEMID,
@@ -71,7 +71,7 @@ std::string MakeAttemptReport(const TAttempt& attempt, const TJudge* checker) {
   report.Compiler("Attempt", attempt.GetCompiler(), SolverName);
   if (checker != nullptr) report.Line("Attempt.Problem.Judges[].ID = {} (проверявший чекер)", checker->FID);
   report.Machine();
-  report.Line("MachineTimeLimitFix = {}", Configuration.MachineTimeLimitFix);
+  report.Line("MachineTimeLimitFix = {}", percent);
   report.AppendLine("");
   return std::move(report.Data);
 }
