@@ -260,6 +260,24 @@ TEST_F(TJudgingTest, ADatabaseThatGoesAwayInMidJudgingCostsNobodyAVerdict) {
   EXPECT_EQ(Judge(attempt), VAccept);
 }
 
+TEST_F(TJudgingTest, AQueueThatCannotBeReadIsLoggedUnderTheReadThatFailed) {
+  const struct {
+    void (TThreadDebugger::*perform)(TBackgroundTask&);
+    std::string_view line;
+  } cases[] = {
+      {&TThreadDebugger::PerformAttempts, "ERROR IN TThreadDebugger.PerformAttempts.AttemptSelectPendingSortIDD_R: "},
+      {&TThreadDebugger::PerformJudges, "ERROR IN TThreadDebugger.PerformJudges.JudgeSelectPendingSortIDD_R: "}};
+  for (const auto& [perform, line] : cases) {
+    TDirective anything(Recycle, SILENCE);
+    Must(Executor.DirectiveGetByID(anything));  // attached again after the last case
+    TEngine other(Database.File, "SYSDBA", "");
+    Must(Write(other, Sql("delete from MON$ATTACHMENTS where MON$ATTACHMENT_ID <> current_connection")));
+    TBackgroundTask task(TThreadDebugger::ClassName, Database.Engine);
+    (Thread.*perform)(task);
+    EXPECT_THAT(Log(ProduceLogName), HasSubstr(line));
+  }
+}
+
 TEST_F(TJudgingTest, StoppingEndsTheRunningProgramAndStoresNoVerdict) {
   Change("update DPROBLEM set FTIMELIMITNATIVE = 2000000000");
   TAttempt& attempt = Send("time_limit_asleep.cpp");

@@ -70,7 +70,7 @@ bool GiveBack(TBackgroundTask& task, TAttempt& stored) {
 void TThreadDebugger::PerformAttempts(TBackgroundTask& task) {
   TAttemptsPack pending(task.Recycle);
   if (!task.Step(task.Executor.AttemptSelectPendingSortIDD_R(AllRows, pending),
-                 "PerformAttempts.AttemptSelectSortIDD_R"))
+                 "PerformAttempts.AttemptSelectPendingSortIDD_R"))
     return;
 
   std::map<int, TProblem> problems;

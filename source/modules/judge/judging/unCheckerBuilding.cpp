@@ -23,7 +23,8 @@ bool FailsTrial(TVerdict result) {
 
 void TThreadDebugger::PerformJudges(TBackgroundTask& task) {
   TJudgesPack pending(task.Recycle);
-  if (!task.Step(task.Executor.JudgeSelectPendingSortIDD_R(AllRows, pending), "PerformJudges.JudgeSelectSortIDD_R"))
+  if (!task.Step(task.Executor.JudgeSelectPendingSortIDD_R(AllRows, pending),
+                 "PerformJudges.JudgeSelectPendingSortIDD_R"))
     return;
 
   for (int index = pending.Count() - 1; index >= 0 && !task.Stop.stop_requested(); --index) {
