@@ -127,7 +127,8 @@ class TExecutor : public TRecycleObject {
 
   // Problem watches. PIDAID is FPROBLEMID with FAUTHORID.
 
-  TStatus ProblemWatchSelectSortRMK_R(TRows rows, TProblemWatchesPack& watches);  // largest FREMARKER first
+  // Those whose FREMARKER is not 0, the largest first.
+  TStatus ProblemWatchSelectMarkedSortRMK_R(TRows rows, TProblemWatchesPack& watches);
   TStatus ProblemWatchSelectByPID(const TProblem& problem, TProblemWatchesPack& watches);
   TStatus ProblemWatchGetByID(TProblemWatch& watch);
   TStatus ProblemWatchGetByPIDAID(TProblemWatch& watch);

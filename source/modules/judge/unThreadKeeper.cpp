@@ -137,12 +137,11 @@ void TThreadKeeper::PerformProblemWatchesOfContest(TBackgroundTask& task) const 
 void TThreadKeeper::PerformProblemWatchesOther(TBackgroundTask& task) {
   TExecutor& executor = task.Executor;
   TProblemWatchesPack watches(task.Recycle);
-  if (!task.Step(executor.ProblemWatchSelectSortRMK_R(WatchesPerCycle, watches),
-                 "PerformProblemWatchesOther.ProblemWatchSelectSortRMK_R"))
+  if (!task.Step(executor.ProblemWatchSelectMarkedSortRMK_R(WatchesPerCycle, watches),
+                 "PerformProblemWatchesOther.ProblemWatchSelectMarkedSortRMK_R"))
     return;
 
   for (const TProblemWatch& watch : watches) {
-    if (watch.FREMARKER == 0) return;
     TAttemptsPack& attempts = *watch.Attempts;
     if (!task.Step(executor.AttemptSelectByPWIDSortIDD_R(watch, AllRows, attempts),
                    "PerformProblemWatchesOther.AttemptSelectByPWIDSortIDD_R"))

@@ -170,6 +170,30 @@ TEST_F(TKeeperTest, AFirstSubmissionJudgedAfterTheFinishReachesTheFinalScoreboar
   EXPECT_THAT(Shown(&TExecutor::ContestGetActualDataByID), testing::SizeIs(1));
 }
 
+TEST_F(TKeeperTest, AWatchThatTwoKeepersLoweredBelowZeroIsRecountedToo) {
+  TProblem& outside = Problems.Items(2);
+  std::vector<TAttempt*> attempts;
+  for (const std::string name : {"Ann", "Bob", "Eve"}) {
+    attempts.push_back(&Submit(outside.FID, AddUser(name).FID, TSyntaxNumber::Cpp, ""));
+    SetVerdict(*attempts.back(), VAccept);
+  }
+  Cycle();
+  // Ann's: a second keeper that read the same marker counts the same change again, and lowers the marker below 0.
+  // Eve's is marked above 0 and comes first; Bob's lies at 0 between the two.
+  TProblemWatch& doubled = *attempts[0]->ProblemWatch;
+  Must(Executor.ProblemWatchRemark(doubled, 1, 1, 0, -1));
+  SetVerdict(*attempts[2], VRejectWA);
+  Cycle();
+
+  Must(Executor.ProblemWatchGetByID(doubled));
+  EXPECT_EQ(std::tuple(doubled.FREMARKER, doubled.FATTEMPTSCOUNT, doubled.FACCEPTSCOUNT), std::tuple(0, 1, 1));
+  TUser ann(Recycle, doubled.FAUTHORID);
+  Must(Executor.UserGetByID(ann));
+  EXPECT_EQ(std::tuple(ann.FATTEMPTSCOUNT, ann.FACCEPTSCOUNT), std::tuple(1, 1));
+  Must(Executor.ProblemGetByID(outside));
+  EXPECT_EQ(std::tuple(outside.FATTEMPTSCOUNT, outside.FACCEPTSCOUNT, outside.FREJECTSCOUNT), std::tuple(3, 2, 1));
+}
+
 TEST_F(TKeeperTest, SilenceLastsFromTheStartUntilTheScoreboardThaws) {
   EXPECT_FALSE(IsSilent());
   Clock.Time = Start;

@@ -31,14 +31,19 @@ TEST_F(ProblemWatches, ARemarkMovesTheCountersOfWatchProblemAndUser) {
   const TUser& ann = AddUser("ANN");
   const TProblemWatch& calm = AddWatch(problem, AddUser("BOB"));
   const TProblemWatch& watch = AddWatch(problem, ann);
+  const TProblemWatch& below = AddWatch(problem, AddUser("EVE"));
   ASSERT_EQ(Executor.ProblemWatchRemark(watch, 5, 1, 3, 40), Ok);
+  ASSERT_EQ(Executor.ProblemWatchRemark(below, 0, 0, 0, -2), Ok);
 
   EXPECT_EQ(Stored(watch, &TExecutor::ProblemWatchGetByID).FREMARKER, 40);
   EXPECT_EQ(Counters(Stored(watch, &TExecutor::ProblemWatchGetByID)), (TIds{5, 1, 3}));
   EXPECT_EQ(Counters(Stored(problem, &TExecutor::ProblemGetByID)), (TIds{5, 1, 3}));
   EXPECT_EQ(Counters(Stored(ann, &TExecutor::UserGetByID)), (TIds{5, 1, 3}));
-  EXPECT_EQ(Listed<TProblemWatchesPack>(&TExecutor::ProblemWatchSelectSortRMK_R, TRows{1, 0}), TIds{watch.FID});
-  EXPECT_EQ(Listed<TProblemWatchesPack>(&TExecutor::ProblemWatchSelectByPID, problem), (TIds{calm.FID, watch.FID}));
+  EXPECT_EQ(Listed<TProblemWatchesPack>(&TExecutor::ProblemWatchSelectMarkedSortRMK_R, AllRows),
+            (TIds{watch.FID, below.FID}));
+  EXPECT_EQ(Listed<TProblemWatchesPack>(&TExecutor::ProblemWatchSelectMarkedSortRMK_R, TRows{1, 0}), TIds{watch.FID});
+  EXPECT_EQ(Listed<TProblemWatchesPack>(&TExecutor::ProblemWatchSelectByPID, problem),
+            (TIds{calm.FID, watch.FID, below.FID}));
 }
 
 }  // namespace
