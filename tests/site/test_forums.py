@@ -93,6 +93,15 @@ def test_counts_stay_true_through_posting_moving_and_deleting(site, admin, user)
     assert user.reply(topic, "too late").error == Errors.NO_ROW
 
 
+def test_a_topic_is_renamed_in_the_language_of_the_page_alone(site, admin):
+    topic = id_in(admin.post("/ru/topiccreate-fid-1", tname="Волга", trinfo="Река").location, "tid")
+    form = f"topicprops-tid-{topic:x}"
+    assert admin.get(form).form("tname")[1]["tname"] == ""
+    assert admin.fill(form, fid=3).message.startswith("You did not enter topic name")
+    assert admin.fill(f"/ru/{form}", fid=3).location
+    assert site.sql(f"select FNAMERU, FNAMEEN, FFORUMID from DTOPIC where FID = {topic}") == [["Волга", "", 3]]
+
+
 def test_the_posts_of_a_deleted_user_pass_emptied_to_the_administrator(admin):
     leaver = admin.create_user("Leaver")
     topic = leaver.open_topic("Farewell", "rude words")

@@ -57,8 +57,8 @@ class TTopicPropsPR final : public TForumProducer {
                          forum.FID == Edited.FFORUMID});
     }
     TForm form = NewForm(TopicPropsUrl(Topic, Language));
-    form.TextRow({"Название темы*", "Topic name*"}, "tname",
-                 IsGet() ? Edited.GetName(Language) : Edited.GetNameStrict(Language));
+    // Never the other language's name: saved unchanged, it would become this language's.
+    form.TextRow({"Название темы*", "Topic name*"}, "tname", Edited.GetNameStrict(Language));
     form.SelectRow({"Форум*", "Forum*"}, "fid", options);
     form.Buttons({"Сохранить", "Save"}, Url());
     Write(form);
