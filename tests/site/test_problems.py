@@ -1,6 +1,7 @@
 """Preparing a problem, reading it, and what an administrator does to its submissions."""
 
 import concurrent.futures
+import urllib.parse
 
 from harness import FIRST_PROBLEM, Errors, Visitor, id_in, wait_until
 from harness.actions.attempts import DIFFERENCE
@@ -183,6 +184,14 @@ def test_an_administrator_looks_at_the_participants_and_their_submissions(admin,
         assert fragments(admin, f"{page}?smt={view}") == [f"ajax_problem{name}list"]
         assert fragments(user, f"{page}?smt={view}") == own
     assert fragments(admin, f"{page}?smpwid={admin.problem_watch(problem):x}") == own
+
+
+def test_the_side_list_leads_to_the_participants_in_a_contest_and_to_ones_own_submissions_elsewhere(admin):
+    contest, section, volume = admin.create_contest("Sides"), admin.create_section("Sides"), admin.create_volume("Sides")
+    problem = admin.create_problem("Listed", contest=contest, section=section, volume=volume)
+    for context, view in ("1", "a"), ("15", "7"), ("29", "7"):
+        side = admin.get(f"problem-pid-{problem:x}?ps={context}").soup.select("td.lightgrad45 a[href*='/problem-pid-']")
+        assert {urllib.parse.parse_qs(urllib.parse.urlsplit(a["href"]).query)["smt"][0] for a in side} == {view}
 
 
 def test_each_judging_action_reaches_its_own_submissions_and_finds_the_way_back(site, admin, user):

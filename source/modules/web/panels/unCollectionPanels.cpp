@@ -126,13 +126,16 @@ void WriteCollectionProblemsBox(TProducer& page, const TProblemsPack& problems, 
   }
 
   const TCollectionKind& kind = CollectionKindOf(context);
+  // During a contest the jury goes from problem to problem among the participants; whoever walks through a section
+  // or a volume looks at his own submissions.
+  const TSubView view = kind.Group == TContextGroup::Contests ? TSubView::ProblemParticipants : TSubView::Own;
   TSideBox box(page, NounOf(kind).ProblemsTitle, TSideBox::TTitle::Heading);
   for (int index = first; index <= last; ++index) {
     const TProblem& problem = problems.Items(index);
     const std::string name = kind.ProblemName(problem, page.Language);
-    box.Item(
-        Link(ProblemUrl(problem, context, TSubView::ProblemParticipants, 0, page.Language),
-             problem.FID == shown.FID ? Bold(FitBoldTextToWidth(name, NameWidth)) : FitTextToWidth(name, NameWidth)));
+    const std::string title =
+        problem.FID == shown.FID ? Bold(FitBoldTextToWidth(name, NameWidth)) : FitTextToWidth(name, NameWidth);
+    box.Item(Link(ProblemUrl(problem, context, view, 0, page.Language), title));
   }
   box.Write();
 }
