@@ -9,6 +9,7 @@
 #include <climits>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "platform/unDescriptor.h"
 
@@ -31,14 +32,20 @@ bool DirectoryExists(const std::string& path) {
   return std::filesystem::is_directory(path, ignored);
 }
 
-std::optional<std::string> ReadFile(const std::string& path, size_t limit) {
+std::optional<TOpenFile> OpenFile(const std::string& path) {
   // Without O_NONBLOCK, opening a FIFO would wait for its writer.
-  const TDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  TDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   struct stat status {};
   if (!file || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  return TOpenFile{std::move(file), status.st_size};
+}
+
+std::optional<std::string> ReadFile(const std::string& path, size_t limit) {
+  const std::optional<TOpenFile> file = OpenFile(path);
+  if (!file) return std::nullopt;
   std::string bytes;
-  bytes.reserve(std::min(static_cast<size_t>(status.st_size), limit));
-  if (!file.ReadAll(bytes, limit)) return std::nullopt;
+  bytes.reserve(std::min(static_cast<size_t>(file->Size), limit));
+  if (!file->Descriptor.ReadAll(bytes, limit)) return std::nullopt;
   return bytes;
 }
 

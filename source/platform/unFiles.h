@@ -1,17 +1,28 @@
 // Whole files and directories. Paths use "/"; what is created here is for its owner alone.
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/unDescriptor.h"
+
 namespace velmarion {
 
 // True for a regular file, or a link to one.
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
+
+// A regular file open for reading, and its size then. It can still be read after it is renamed or deleted.
+struct TOpenFile {
+  TDescriptor Descriptor;
+  int64_t Size = 0;
+};
+// Nothing when the path names no regular file that can be opened.
+std::optional<TOpenFile> OpenFile(const std::string& path);
 
 // The first `limit` bytes of a regular file; nothing when it cannot be read.
 std::optional<std::string> ReadFile(const std::string& path, size_t limit = std::string::npos);

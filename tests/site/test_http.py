@@ -1,5 +1,6 @@
 """What passes between Apache and the pages: paths, caching, files and bodies."""
 
+import re
 import socket
 
 from harness import Errors
@@ -32,6 +33,14 @@ def test_a_distribution_is_listed_and_sent_whole(site, guest):
     content = bytes(range(256)) * 5000
     site.write("distros/среда-1 <a>.zip", content)
     assert guest.get(guest.get("").link("среда-1 <a>.zip")).content == content
+
+
+def test_a_distribution_that_cannot_be_opened_leads_to_the_error_page(site, guest):
+    site.write("distros/locked.zip", b"PK")
+    (site.root / "distros/locked.zip").chmod(0)
+    assert guest.get(guest.get("").link("locked.zip")).error == Errors.EXCEPTION
+    [entry] = re.findall(r"ERROR=<<<ERR_EXCEPTION>>> ip=127\.0\.0\.1 note=.*locked\.zip", site.log())
+    site.write("!produce.txt", site.log().replace(entry, ""))
 
 
 def test_a_body_that_is_not_whole_stores_nothing(site, admin):

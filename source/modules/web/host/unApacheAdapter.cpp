@@ -6,7 +6,9 @@
 #include <http_protocol.h>
 
 #include <algorithm>
-#include <stdexcept>
+#include <memory>
+#include <new>
+#include <utility>
 
 namespace velmarion {
 namespace {
@@ -67,17 +69,26 @@ void WriteHeaders(const TIdHTTPResponseInfoFromApache& response, request_rec& re
   record.status = static_cast<int>(response.ResponseNo);
 }
 
-void WriteFileResponse(const TIdHTTPResponseInfoFromApache& response, request_rec& record) {
+// Apache may send the file after the handler has returned, so the request's pool keeps it open until then.
+apr_file_t* HandOver(TDescriptor descriptor, apr_pool_t* pool) {
+  auto* kept = new (apr_palloc(pool, sizeof(TDescriptor))) TDescriptor(std::move(descriptor));
+  const auto close = [](void* data) -> apr_status_t {
+    std::destroy_at(static_cast<TDescriptor*>(data));
+    return APR_SUCCESS;
+  };
+  apr_pool_cleanup_register(pool, kept, close, apr_pool_cleanup_null);
+  apr_os_file_t number = kept->Get();
   apr_file_t* file = nullptr;
-  apr_finfo_t info{};
-  if (apr_file_open(&file, response.ContentFile.c_str(), APR_FOPEN_READ, APR_FPROT_OS_DEFAULT, record.pool) !=
-          APR_SUCCESS ||
-      apr_file_info_get(&info, APR_FINFO_SIZE, file) != APR_SUCCESS) {
-    throw std::runtime_error("Can't open " + response.ContentFile);
-  }
-  WriteHeaders(response, record, info.size);
+  apr_os_file_put(&file, &number, APR_FOPEN_READ, pool);
+  return file;
+}
+
+void WriteFileResponse(TIdHTTPResponseInfoFromApache& response, request_rec& record) {
+  const auto size = static_cast<apr_off_t>(response.ContentFile->Size);
+  apr_file_t* file = HandOver(std::move(response.ContentFile->Descriptor), record.pool);
+  WriteHeaders(response, record, size);
   apr_size_t sent = 0;
-  ap_send_fd(file, &record, 0, info.size, &sent);
+  ap_send_fd(file, &record, 0, static_cast<apr_size_t>(size), &sent);
 }
 
 }  // namespace
@@ -94,8 +105,8 @@ void FillRequestFromApache(TIdHTTPRequestInfoFromApache& request, request_rec& r
   request.Parse();
 }
 
-void WriteResponseToApache(const TIdHTTPResponseInfoFromApache& response, request_rec& record) {
-  if (!response.ContentFile.empty()) return WriteFileResponse(response, record);
+void WriteResponseToApache(TIdHTTPResponseInfoFromApache& response, request_rec& record) {
+  if (response.ContentFile) return WriteFileResponse(response, record);
   WriteHeaders(response, record, static_cast<apr_off_t>(response.Content.size()));
   ap_rwrite(response.Content.data(), static_cast<int>(response.Content.size()), &record);
 }

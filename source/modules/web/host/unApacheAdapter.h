@@ -10,7 +10,7 @@ namespace velmarion {
 
 // Also reads the body from the client.
 void FillRequestFromApache(TIdHTTPRequestInfoFromApache& request, request_rec& record);
-// Throws, with nothing sent, when the response's file cannot be opened.
-void WriteResponseToApache(const TIdHTTPResponseInfoFromApache& response, request_rec& record);
+// A file of the response passes to the request's pool.
+void WriteResponseToApache(TIdHTTPResponseInfoFromApache& response, request_rec& record);
 
 }  // namespace velmarion

@@ -6,6 +6,7 @@
 
 #include "modules/web/http/unRequest.h"
 #include "platform/unDateTime.h"
+#include "platform/unFiles.h"
 
 namespace velmarion {
 
@@ -35,7 +36,7 @@ class TIdHTTPResponseInfoFromApache {
   std::optional<TDateTime> LastModified;
   std::vector<TResponseCookie> Cookies;
   std::string Content;
-  std::string ContentFile;  // the path of a file to send in place of Content, without reading it into memory
+  std::optional<TOpenFile> ContentFile;  // sent in place of Content, without reading it into memory
 };
 
 }  // namespace velmarion

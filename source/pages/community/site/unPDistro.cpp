@@ -21,7 +21,10 @@ class TDistroPR final : public TProducer {
     const std::string path = Configuration.DistrosDirectory().append(name);
     if (name.find_first_of("\\:") != std::string_view::npos || !FileExists(path)) return;
 
-    Response.ContentFile = path;
+    // It may have gone since, or the site may not be allowed to read it.
+    Response.ContentFile = OpenFile(path);
+    if (!Require(Response.ContentFile.has_value(), TStatus::ERR_EXCEPTION))
+      return ReportPageError(*this, "Can't open " + path);
     Send("application/octet-stream");
   }
 };
