@@ -52,6 +52,19 @@ def test_sign_up_is_closed_then_open_then_needs_approval(site, admin, guest):
     assert waiting.sign_in(boris, "p").is_signed_in()
 
 
+def test_the_reason_of_a_ban_outlives_a_change_of_the_administrators_form(site, admin, guest, browser):
+    admin.set_directives(sign_up=True, auto_ban=True)
+    sign_up(site, guest, "Vera")
+    vera = admin.find_user("Vera")
+    reason = "Дождитесь утверждения вашего аккаунта<br />Wait for your account to be approved"
+    browser.sign_in("Admin", "quill")
+    browser.open(f"userprops4-uid-{vera:x}")
+    browser.fill(uroom="Room 7")
+    browser.go("Save")
+    assert site.sql(f"select FROOM, FBANREASON from DUSER where FID = {vera}") == [["Room 7", reason]]
+    assert f"Reason is:<br />{reason}" in Visitor(site).try_sign_in(vera, "p").html
+
+
 def test_a_picture_answers_once_and_only_its_own_address(site, admin, guest):
     admin.set_directives(sign_up=True)
     wrong = "Digits from the picture are wrong. Try once more"
