@@ -4,6 +4,7 @@
 
 #include "modules/core/unConfiguration.h"
 #include "modules/judge/runners/unDebuggerWin32Native.h"
+#include "platform/confinement/unSandbox.h"
 #include "platform/unFiles.h"
 #include "support/unUnprivilegedInstallation.h"
 #include "unBench.h"
@@ -39,7 +40,8 @@ void MeasureOneRun(TDebugger& runner, const std::string& linking) {
 void MeasureSandbox() {
   const TUnprivilegedInstallation installation;
   Configuration = {.RootDirectory = installation.Path(), .StrictSV = true};
-  TDebuggerWin32Native runner;
+  TSandbox sandbox(SandboxHelperPath());
+  TDebuggerWin32Native runner(sandbox);
   runner.Directory = Configuration.WorkAreaDirectory();
   runner.StdOutFile = "stdout";
   runner.StdErrFile = "stderr";

@@ -51,7 +51,7 @@ bool TWorkbench::IsReady() {
   if (Ready) return true;
   ClearWorkArea();  // what the last program left may be what fills the disk
   auto failure = FindWorkAreaFailure();
-  if (!failure) failure = FindConfinementFailure();
+  if (!failure) failure = Sandbox.FindFailure();
   if (failure) ReportTrouble(*failure);
   Ready = !failure;
   return Ready;

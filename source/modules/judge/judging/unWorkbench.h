@@ -11,6 +11,7 @@
 #include "modules/judge/runners/unDebuggerWin32DotNet.h"
 #include "modules/judge/runners/unDebuggerWin32JavaVM.h"
 #include "modules/judge/runners/unDebuggerWin32Native.h"
+#include "platform/confinement/unSandbox.h"
 #include "platform/unClock.h"
 
 namespace velmarion {
@@ -36,6 +37,7 @@ std::optional<TCheckerProgram> CheckerProgramOf(const TJudge& checker);
 // Builds and runs programs in the work area, with the four runners. It belongs to the judging thread.
 class TWorkbench {
  public:
+  // The configuration names the sandbox's helper by then.
   explicit TWorkbench(TClock& clock) : Clock(clock) {}
 
   // Whether programs can be confined and their files written. When not, the error log says why, once.
@@ -61,10 +63,11 @@ class TWorkbench {
   TOutcome Run(TDebugger& runner, const TStandardFiles& files, const std::stop_token& stop);
 
   TClock& Clock;
-  TDebuggerWin32Native Native;
-  TDebuggerWin32JavaVM JavaVM;
-  TDebuggerWin32DotNet DotNet;
-  TDebuggerWin32Custom Custom;
+  TSandbox Sandbox{SandboxHelperPath()};
+  TDebuggerWin32Native Native{Sandbox};
+  TDebuggerWin32JavaVM JavaVM{Sandbox};
+  TDebuggerWin32DotNet DotNet{Sandbox};
+  TDebuggerWin32Custom Custom{Sandbox};
 
   std::vector<std::string> ProgramFiles;  // the source and what has been built from it
   bool Ready = false;

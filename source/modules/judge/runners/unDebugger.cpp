@@ -16,15 +16,14 @@ namespace velmarion {
 
 namespace {
 
-std::string HelperPath() { return Configuration.BinDirectory() + std::string(SandboxHelperName); }
-
 void AppendLine(const std::string& path, std::string_view text) {
   if (!AppendToFile(path, std::string(text) + "\r\n")) throw std::system_error(errno, std::generic_category(), path);
 }
 
 }  // namespace
 
-TDebugger::TDebugger(std::string_view className, TRuntimeClass runtime) : ClassName(className), Runtime(runtime) {}
+TDebugger::TDebugger(std::string_view className, TRuntimeClass runtime, TSandbox& sandbox)
+    : ClassName(className), Runtime(runtime), Sandbox(sandbox) {}
 TDebugger::~TDebugger() = default;
 
 TRunEnd TDebugger::Run(const std::stop_token& stop) {
@@ -65,12 +64,11 @@ TRunReport TDebugger::RunConfined(const std::stop_token& stop) {
     }
     return decision.Answer;
   };
-  if (!Sandbox) Sandbox = std::make_unique<TSandbox>(HelperPath());
-  return Sandbox->Run(request, watcher, stop);
+  return Sandbox.Run(request, watcher, stop);
 }
 
 void TDebugger::AppendReport(std::string_view text) const { AppendLine(Directory + std::string(RunReportName), text); }
 
-std::optional<std::string> FindConfinementFailure() { return TSandbox(HelperPath()).FindFailure(); }
+std::string SandboxHelperPath() { return Configuration.BinDirectory() + std::string(SandboxHelperName); }
 
 }  // namespace velmarion

@@ -1,5 +1,6 @@
 // A runner: starts one compiler, solver or checker in confinement, measures it and turns its end into a verdict. The
-// caller fills the settings, calls Run and reads the results; a runner is reused, by one thread at a time.
+// caller fills the settings, calls Run and reads the results; a runner is reused, by one thread at a time. The runners
+// of one thread share its sandbox, and so the one helper process behind it.
 //
 // No program ever sees `Directory`. Each run gets a private, bounded directory that vanishes with it, and:
 //  - in go copies of the `Files` and of `StdInFile`, nothing else. A solver is refused "pattern.txt" and every name
@@ -10,8 +11,6 @@
 // So the caller may treat `Directory` as its own: no link, FIFO or changed input can appear there.
 #pragma once
 
-#include <memory>
-#include <optional>
 #include <stop_token>
 #include <string>
 #include <string_view>
@@ -78,7 +77,8 @@ class TDebugger {
   [[nodiscard]] TRunEnd Run(const std::stop_token& stop);
 
  protected:
-  TDebugger(std::string_view className, TRuntimeClass runtime);
+  // The sandbox must outlive the runner.
+  TDebugger(std::string_view className, TRuntimeClass runtime, TSandbox& sandbox);
 
  private:
   TRunReport RunConfined(const std::stop_token& stop);
@@ -86,11 +86,10 @@ class TDebugger {
 
   std::string_view ClassName;
   TRuntimeClass Runtime;
-  std::unique_ptr<TSandbox> Sandbox;
+  TSandbox& Sandbox;
 };
 
-// Runs a trivial program through the installation's bin/velmarion-sandbox. Gives nothing when that works, else one line
-// saying why it does not and what to change.
-std::optional<std::string> FindConfinementFailure();
+// The installation's bin/velmarion-sandbox.
+std::string SandboxHelperPath();
 
 }  // namespace velmarion

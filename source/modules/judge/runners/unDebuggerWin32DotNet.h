@@ -7,7 +7,8 @@ namespace velmarion {
 // Runs the programs of the .NET languages.
 class TDebuggerWin32DotNet : public TDebugger {
  public:
-  TDebuggerWin32DotNet() : TDebugger("TDebuggerWin32DotNet", TRuntimeClass::DotNet) {}
+  explicit TDebuggerWin32DotNet(TSandbox& sandbox)
+      : TDebugger("TDebuggerWin32DotNet", TRuntimeClass::DotNet, sandbox) {}
 };
 
 }  // namespace velmarion

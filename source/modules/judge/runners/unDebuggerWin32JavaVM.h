@@ -7,7 +7,8 @@ namespace velmarion {
 // Runs Java programs.
 class TDebuggerWin32JavaVM : public TDebugger {
  public:
-  TDebuggerWin32JavaVM() : TDebugger("TDebuggerWin32JavaVM", TRuntimeClass::JavaVM) {}
+  explicit TDebuggerWin32JavaVM(TSandbox& sandbox)
+      : TDebugger("TDebuggerWin32JavaVM", TRuntimeClass::JavaVM, sandbox) {}
 };
 
 }  // namespace velmarion

@@ -7,7 +7,8 @@ namespace velmarion {
 // Runs C++ and Pascal programs, every compiler, and every checker that judges a submission.
 class TDebuggerWin32Native : public TDebugger {
  public:
-  TDebuggerWin32Native() : TDebugger("TDebuggerWin32Native", TRuntimeClass::Native) {}
+  explicit TDebuggerWin32Native(TSandbox& sandbox)
+      : TDebugger("TDebuggerWin32Native", TRuntimeClass::Native, sandbox) {}
 };
 
 }  // namespace velmarion

@@ -1,3 +1,9 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "modules/judge/runners/unRunnerFixture.h"
 
 namespace velmarion {
@@ -6,6 +12,26 @@ namespace {
 using testing::HasSubstr;
 using testing::IsEmpty;
 using Runner = TRunnerFixture;
+
+// Of this process, running or not yet reaped.
+int SandboxHelpers() {
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::ifstream file(entry.path() / "stat");
+    std::string stat;
+    std::getline(file, stat);
+    // "pid (name) state parent ...", where the name is cut to 15 bytes and may hold anything.
+    const size_t open = stat.find('(');
+    const size_t close = stat.rfind(')');
+    if (open == std::string::npos || close == std::string::npos) continue;
+    const std::string name = stat.substr(open + 1, close - open - 1);
+    char state = 0;
+    int parent = 0;
+    std::istringstream(stat.substr(close + 1)) >> state >> parent;
+    if (parent == getpid() && !name.empty() && SandboxHelperName.starts_with(name)) ++count;
+  }
+  return count;
+}
 
 TEST_F(Runner, NamesTheFaultThatEndsAProgram) {
   const std::pair<std::string, std::string> cases[] = {{"divide", "EXCEPTION_INT_DIVIDE_BY_ZERO"},
@@ -122,16 +148,32 @@ TEST_F(Runner, LooksForAProgramInTheWorkAreaThenOnThePathAndReportsAFailedStart)
   }
 }
 
+TEST_F(Runner, SharesOneSandboxHelperWithTheOthersWhateverItsProgramsDo) {
+  BuildCpp("behaves_as_told.cpp");
+  const std::string hostile[] = {"solver.exe spin", "solver.exe write 70000000", "solver.exe null",
+                                 R"(sh -c "sleep 60 & sleep 60 & kill -KILL -1")", R"(sh -c "kill -KILL $$")"};
+  for (TDebugger* runner : std::initializer_list<TDebugger*>{&Native, &JavaVM, &DotNet, &Custom}) {
+    runner->TimeLimit = 100;
+    for (const std::string& line : hostile) Run(*runner, line);
+  }
+  EXPECT_EQ(Compile("sleep 3600"), VInternalError) << "a compiler that runs out of time";
+  EXPECT_EQ(SandboxHelpers(), 1);
+}
+
 TEST_F(Runner, GivesNoVerdictWhenStoppedOrUnconfined) {
   Native.CommandLine = "sleep 3600";
   std::stop_source stop;
   stop.request_stop();
   EXPECT_EQ(Native.Run(stop.get_token()), TRunEnd::Stopped);
-  EXPECT_EQ(FindConfinementFailure(), std::nullopt);
+  EXPECT_EQ(Sandbox.FindFailure(), std::nullopt);
 
-  DeleteFile(Installation / "bin/velmarion-sandbox");
-  EXPECT_EQ(Native.Run({}), TRunEnd::Unconfined);
-  EXPECT_EQ(FindConfinementFailure(), Native.ConfinementFailure);
+  TSandbox missing(Installation / "bin/missing");
+  TDebuggerWin32Native unconfined(missing);
+  unconfined.Directory = WorkArea;
+  unconfined.CommandLine = Native.CommandLine;
+  EXPECT_EQ(unconfined.Run({}), TRunEnd::Unconfined);
+  EXPECT_EQ(missing.FindFailure(), unconfined.ConfinementFailure);
+  EXPECT_THAT(unconfined.ConfinementFailure, HasSubstr("./run.sh installs it"));
   EXPECT_EQ(Report(), "");
 }
 

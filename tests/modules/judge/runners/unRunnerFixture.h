@@ -10,6 +10,7 @@
 #include "modules/judge/runners/unDebuggerWin32DotNet.h"
 #include "modules/judge/runners/unDebuggerWin32JavaVM.h"
 #include "modules/judge/runners/unDebuggerWin32Native.h"
+#include "platform/confinement/unSandbox.h"
 #include "platform/unFiles.h"
 #include "support/unUnprivilegedInstallation.h"
 
@@ -64,10 +65,11 @@ class TRunnerFixture : public testing::Test {
   TUnprivilegedInstallation Installation;
   std::string WorkArea = Installation / "workarea/";
   std::vector<std::string> Files = {"input.txt"};
-  TDebuggerWin32Native Native;
-  TDebuggerWin32JavaVM JavaVM;
-  TDebuggerWin32DotNet DotNet;
-  TDebuggerWin32Custom Custom;
+  TSandbox Sandbox{Installation / "bin/velmarion-sandbox"};
+  TDebuggerWin32Native Native{Sandbox};
+  TDebuggerWin32JavaVM JavaVM{Sandbox};
+  TDebuggerWin32DotNet DotNet{Sandbox};
+  TDebuggerWin32Custom Custom{Sandbox};
 };
 
 }  // namespace velmarion
