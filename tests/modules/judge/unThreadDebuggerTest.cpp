@@ -120,6 +120,15 @@ TEST_F(TJudgingTest, LimitsAndViolationsHaveTheirVerdicts) {
   }
 }
 
+// The run's files lie in memory, as its heap does.
+TEST_F(TJudgingTest, WhatASolverKeepsInItsFilesCountsAsItsMemory) {
+  Change("update DPROBLEM set FMEMORYLIMITNATIVE = 65000");
+  TAttempt& attempt = Send("memory_limit_kept_in_a_file.cpp");
+  EXPECT_EQ(Judge(attempt), VRejectML) << Report;
+  EXPECT_GT(attempt.FMEMORYHIT, (60 + 55) * 1024);
+  EXPECT_EQ(Judge(Send("accepted_from_file.cpp")), VAccept) << Report;
+}
+
 TEST_F(TJudgingTest, OfACompilationErrorAParticipantReadsOnlyTheCompilersWords) {
   EXPECT_EQ(Judge(Send("compilation_error.cpp")), VRejectCE);
   EXPECT_THAT(Report,

@@ -160,6 +160,30 @@ TEST_F(Sandbox, ChargesAProgramAllOfItsOwnAndNothingOfTheServers) {
   EXPECT_LT(report.PeakMemoryBytes, 8 * Megabyte);
 }
 
+// Its tmpfs is memory, which it could fill in place of its heap.
+TEST_F(Sandbox, ChargesAProgramForTheFilesItKeepsButNotForItsOutputOrWhatItWasGiven) {
+  const struct {
+    std::vector<std::string> line;
+    uint64_t least, most;
+  } cases[] = {{{"program", "20", "/tmp/kept"}, 20 * Megabyte, 28 * Megabyte},
+               {{"program", "20", "kept", "mapped"}, 20 * Megabyte, 28 * Megabyte},
+               {{"program", "20", "/dev/stdout"}, 0, 8 * Megabyte},
+               {{"program", "20", "/dev/stderr"}, 0, 8 * Megabyte},
+               {{"program", "20", "input.txt"}, 0, 8 * Megabyte}};
+  Build("keeps_a_file.cpp");
+  Request.Limits.MemoryBytes = Request.Limits.OutputBytes = 64 * Megabyte;
+  for (const auto& [line, least, most] : cases) {
+    WriteFile(WorkArea + "input.txt", std::string(20 * Megabyte, 'x'));
+    const TRunReport report = Run(line);
+    EXPECT_EQ(report.Ending, TEnding::Exited) << line[2];
+    EXPECT_GE(report.PeakMemoryBytes, least) << line[2];
+    EXPECT_LE(report.PeakMemoryBytes, most) << line[2];
+  }
+  EXPECT_EQ(Run({"program", "40", "/tmp/kept"}).Ending, TEnding::Exited);
+  Request.Limits.MemoryBytes = 32 * Megabyte;
+  EXPECT_EQ(Run({"program", "40", "/tmp/kept"}).Ending, TEnding::OutOfMemory);
+}
+
 TEST_F(Sandbox, StopsOnRequestAndRunsAgainAfterwards) {
   Request.Limits.WallTime = 1h;
   Request.Watched = {TWatchedFunction::CreateProcess};

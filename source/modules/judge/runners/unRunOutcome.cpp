@@ -38,7 +38,9 @@ class TRunJudge {
     return {VRejectTL, fmt::format(": TIME LIMIT!\r\nprocess terminated after {} ms", Runner.TimeLimit)};
   }
 
-  TRunOutcome OutOfMemory() const { return Outgrew(VRejectML, ": MEMORY LIMIT!\r\nprocess asked for too much memory"); }
+  TRunOutcome OutOfMemory() const {
+    return Outgrew(VRejectML, ": MEMORY LIMIT!\r\nprocess used too much memory, its files included");
+  }
   TRunOutcome OutOfSpace() const { return Outgrew(VRejectRE, ": RUNTIME ERROR!\r\nprocess wrote too much"); }
 
   TRunOutcome Crashed() const {

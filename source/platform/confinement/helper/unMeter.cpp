@@ -33,22 +33,31 @@ int TMeter::Reap(pid_t thread) {
   int status = 0;
   rusage usage{};
   Checked(wait4(thread, &status, __WALL, &usage), "reap a process");
-  Peak = std::max(Peak, static_cast<uint64_t>(usage.ru_maxrss) * 1024);
+  LargestProcess = std::max(LargestProcess, static_cast<uint64_t>(usage.ru_maxrss) * 1024);
+  Peak = std::max(Peak, LargestProcess);
   return status;
 }
 
-void TMeter::SampleMemory() {
+void TMeter::SampleMemory(uint64_t fileBytes) {
   // Every thread is asked, since a process lives on after its first thread and then shows no memory there.
-  std::map<pid_t, uint64_t> processes;
+  std::map<pid_t, TProcessStatus> processes;
   for (const pid_t thread : Threads) {
     if (const auto status = ReadProcessStatus(thread)) {
-      uint64_t& held = processes[status->ProcessId];
-      held = std::max(held, status->HeldBytes);
+      TProcessStatus& process = processes[status->ProcessId];
+      if (status->HeldBytes >= process.HeldBytes) process = *status;
     }
   }
-  uint64_t total = 0;
-  for (const auto& [process, held] : processes) total += held;
-  Peak = std::max(Peak, total);
+  uint64_t held = 0;
+  uint64_t mapped = 0;
+  for (const auto& [id, process] : processes) {
+    held += process.HeldBytes;
+    mapped += process.MappedFileBytes;
+  }
+  // A mapped page of a file is resident too. So the program's own files count once, mapped or not; the pages of those
+  // that it was given, the program itself among them, count only while they are mapped, as they always have.
+  Peak = std::max(Peak, held + (fileBytes > mapped ? fileBytes - mapped : 0));
 }
+
+void TMeter::SampleLeftFiles(uint64_t fileBytes) { Peak = std::max(Peak, LargestProcess + fileBytes); }
 
 }  // namespace velmarion

@@ -1,4 +1,5 @@
-// The CPU time and the peak memory of all the processes of a program, and of nothing else.
+// The CPU time and the peak memory of all the processes of a program, and of nothing else. What the program keeps in
+// the files of its run is memory too, since they lie in memory; the caller measures those.
 #pragma once
 
 #include <sys/types.h>
@@ -17,7 +18,11 @@ class TMeter {
   void Discount(pid_t process);
   // Takes the account of a thread that has ended, and reaps it. Returns its wait status.
   int Reap(pid_t thread);
-  void SampleMemory();
+  // `fileBytes`: what the program's files hold at this moment.
+  void SampleMemory(uint64_t fileBytes);
+  // Once every process is reaped: the files that are left were held beside the largest of them. A file that is left
+  // mapped is then counted twice, which only a program that leaves its files behind has to fear.
+  void SampleLeftFiles(uint64_t fileBytes);
 
   std::chrono::nanoseconds CpuTime() const { return std::max(Time, std::chrono::nanoseconds::zero()); }
   uint64_t PeakBytes() const { return Peak; }
@@ -26,6 +31,7 @@ class TMeter {
   std::set<pid_t> Threads;
   std::chrono::nanoseconds Time{};
   uint64_t Peak = 0;
+  uint64_t LargestProcess = 0;
 };
 
 }  // namespace velmarion

@@ -28,6 +28,7 @@ std::optional<TProcessStatus> ReadProcessStatus(pid_t thread) {
   const auto size = [&](std::string_view label) { return NumberAfter(text, label) * Kilobyte; };
   return TProcessStatus{.ProcessId = static_cast<pid_t>(NumberAfter(text, "\nTgid:")),
                         .HeldBytes = size("\nVmRSS:") + size("\nVmSwap:") + size("\nVmPTE:"),
+                        .MappedFileBytes = size("\nRssShmem:"),
                         .DataBytes = size("\nVmData:")};
 }
 

@@ -11,6 +11,8 @@ namespace velmarion {
 struct TProcessStatus {
   pid_t ProcessId = 0;
   uint64_t HeldBytes = 0;  // resident, swapped out, or in page tables, which sparse mappings can inflate
+  // Of those, the resident pages of files on a tmpfs that the process has mapped.
+  uint64_t MappedFileBytes = 0;
   uint64_t DataBytes = 0;  // writable memory, touched or not
 };
 

@@ -4,6 +4,7 @@
 #include <sys/prctl.h>
 #include <sys/ptrace.h>
 #include <sys/signalfd.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +23,13 @@ namespace {
 
 constexpr std::chrono::milliseconds SamplingPeriod(10);
 
+// A file's blocks, as the space of its file system counts them.
+uint64_t AllocatedBytes(const TDescriptor& file) {
+  constexpr uint64_t BlockBytes = 512;
+  struct stat status {};
+  return fstat(file.Get(), &status) == 0 ? static_cast<uint64_t>(status.st_blocks) * BlockBytes : 0;
+}
+
 TDescriptor WatchChildSignals() {
   sigset_t signals;
   sigemptyset(&signals);
@@ -37,7 +45,8 @@ TSupervisor::TSupervisor(const TRunRequest& request, const TStreams& streams, co
       Streams(streams),
       Server(server),
       ChildSignals(WatchChildSignals()),
-      SpaceLimit(UsedRunSpace() + request.Limits.OutputBytes) {}
+      GivenSpace(UsedRunSpace()),
+      SpaceLimit(GivenSpace + request.Limits.OutputBytes) {}
 
 TRunReport TSupervisor::Run(const TFilter& filter) {
   if (getpid() != 1) throw TSetupError("the supervisor is not in a process namespace of its own");
@@ -51,7 +60,6 @@ TRunReport TSupervisor::Run(const TFilter& filter) {
     if (!HandleEvent(WNOHANG)) AwaitEvent(nextSample);
     if (const auto now = TSteadyClock::now(); !Ended && now >= nextSample) {
       nextSample = now + SamplingPeriod;
-      Meter.SampleMemory();
       CheckSizes();
       if (now >= deadline) End(TEnding::OutOfTime);
       // The server speaks only when it is asked, so this is its hang-up.
@@ -61,9 +69,11 @@ TRunReport TSupervisor::Run(const TFilter& filter) {
   while (HandleEvent(0)) {
   }
 
+  const uint64_t usedSpace = UsedRunSpace();
+  Meter.SampleLeftFiles(KeptFileBytes(usedSpace));
   // A program that overran a limit between two looks has overrun it all the same.
   if (Report.Ending == TEnding::Exited || Report.Ending == TEnding::Crashed) {
-    if (UsedRunSpace() > SpaceLimit) Report.Ending = TEnding::OutOfSpace;
+    if (usedSpace > SpaceLimit) Report.Ending = TEnding::OutOfSpace;
     if (Meter.PeakBytes() > Request.Limits.MemoryBytes) Report.Ending = TEnding::OutOfMemory;
   }
   Report.CpuTime = Meter.CpuTime();
@@ -169,9 +179,20 @@ void TSupervisor::OnProgramEnd(int status) {
   End(TEnding::NotStarted);
 }
 
+// The run's tmpfs lies in memory, and a program could keep there what its limit would not let it hold. Left out are the
+// files that it was given and its standard output and error: the judge reads those back, honest programs fill them,
+// and the output limit bounds them. Deleting a file that it was given makes room for one of its own.
+uint64_t TSupervisor::KeptFileBytes(uint64_t usedSpace) const {
+  uint64_t left = GivenSpace;
+  for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) left += AllocatedBytes(Streams[stream]);
+  return usedSpace > left ? usedSpace - left : 0;
+}
+
 void TSupervisor::CheckSizes() {
+  const uint64_t usedSpace = UsedRunSpace();
+  Meter.SampleMemory(KeptFileBytes(usedSpace));
   if (Meter.PeakBytes() > Request.Limits.MemoryBytes) End(TEnding::OutOfMemory);
-  if (UsedRunSpace() > SpaceLimit) End(TEnding::OutOfSpace);
+  if (usedSpace > SpaceLimit) End(TEnding::OutOfSpace);
 }
 
 void TSupervisor::End(TEnding ending) {

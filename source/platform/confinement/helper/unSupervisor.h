@@ -36,6 +36,7 @@ class TSupervisor {
   void OnSignal(pid_t thread, int signal);
   void OnProgramEnd(int status);
   bool ServerAllows(TStoppedCall& stopped);
+  uint64_t KeptFileBytes(uint64_t usedSpace) const;
   void CheckSizes();
   // The first reason stands.
   void End(TEnding ending);
@@ -44,6 +45,7 @@ class TSupervisor {
   const TStreams& Streams;
   const TChannel& Server;
   TDescriptor ChildSignals;
+  uint64_t GivenSpace;  // what the files that the program was given take up
   uint64_t SpaceLimit;
 
   pid_t Program = 0;

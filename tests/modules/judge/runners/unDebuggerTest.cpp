@@ -106,7 +106,7 @@ TEST_F(Runner, LeavesNoTargetOfASourceThatBlowsUpItsCompiler) {
 
   BuildCpp("behaves_as_told.cpp");
   Compile("solver.exe huge");
-  EXPECT_THAT(Read("stderr"), HasSubstr("MEMORY LIMIT!"));
+  EXPECT_THAT(Read("stderr"), HasSubstr("MEMORY LIMIT!\r\nprocess used too much memory, its files included"));
 }
 
 TEST_F(Runner, ShowsEachKindOfProgramOnlyItsShare) {
