@@ -5,10 +5,12 @@
 
 namespace velmarion {
 
-// The program's current directory. It and the temporary directory are the only writable places, and end with the run.
+// The program's current directory. It, the temporary directory and the home are the only writable places, and end with
+// the run.
 constexpr std::string_view SandboxWorkDirectory = "/workarea/";
-// Also the program's HOME.
 constexpr std::string_view SandboxTemporaryDirectory = "/tmp/";
+// The program's HOME: a run-time's settings and caches have a place apart from everybody's temporary files.
+constexpr std::string_view SandboxHomeDirectory = "/home/nobody/";
 // The installation's utils directory, which only compilers are shown.
 constexpr std::string_view SandboxUtilsDirectory = "/utils/";
 constexpr std::string_view SandboxSystemDirectory = "/usr/";

@@ -16,7 +16,7 @@ bool IsSystemAlias(std::string_view name) { return std::ranges::find(SystemAlias
 }  // namespace
 
 const TProgramFolders& SandboxFolders() {
-  static const std::string home(SandboxTemporaryDirectory);
+  static const std::string home(SandboxHomeDirectory);
   static const TProgramFolders folders{.WorkAreaDir = std::string(SandboxWorkDirectory),
                                        .WindowsDir = std::string(SandboxSystemDirectory),
                                        .TempDir = std::string(SandboxTemporaryDirectory),

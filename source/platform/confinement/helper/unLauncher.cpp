@@ -32,7 +32,7 @@ std::vector<std::string> Environment(const TRunRequest& request) {
   return {
       path,
       // With these two, interpreters do not go looking for a name service.
-      "HOME=" + std::string(SandboxTemporaryDirectory),
+      "HOME=" + std::string(SandboxHomeDirectory),
       "USER=nobody",
       // Every further arena reserves address space.
       "MALLOC_ARENA_MAX=1",

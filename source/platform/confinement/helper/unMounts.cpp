@@ -31,10 +31,10 @@ constexpr std::pair<const char*, const char*> DeviceLinks[] = {{"/proc/self/fd",
                                                                {"/proc/self/fd/1", "dev/stdout"},
                                                                {"/proc/self/fd/2", "dev/stderr"}};
 
-constexpr std::string_view WritableDirectories[] = {SandboxWorkDirectory, SandboxTemporaryDirectory};
+constexpr std::string_view WritableDirectories[] = {SandboxWorkDirectory, SandboxTemporaryDirectory,
+                                                    SandboxHomeDirectory};
 constexpr uint64_t SpareSpace = 1 << 20;
 constexpr uint64_t MaxNewFiles = 4096;
-constexpr mode_t DirectoryMode = 0755;
 
 constexpr std::string_view MountAdvice =
     "the sandbox needs Linux 5.12 or later and the right to mount in a user namespace, with no part of /proc masked";
@@ -135,7 +135,7 @@ void BuildRoot(const TRunRequest& request) {
   // As mounts of their own, these can stay writable when the root is not.
   for (const std::string_view directory : WritableDirectories) {
     const std::string staged = Staged(directory);
-    Checked(mkdir(staged.c_str(), DirectoryMode), "create", directory);
+    fs::create_directories(staged);
     Mount(staged.c_str(), staged, nullptr, MS_BIND);
   }
   ShowSystem();

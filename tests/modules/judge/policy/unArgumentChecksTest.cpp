@@ -123,11 +123,23 @@ TEST(ArgumentChecks, AdmitOtherFileOperationsOnlyWhereARuntimeNeedsThem) {
   for (const auto& [call, who] : cases) EXPECT_EQ(WhoMay(call), who) << call.FunctionName << ' ' << call.Name(1);
 }
 
+// The .NET runner lets a program make directories in its profile, and the profile is no temporary folder.
 TEST(ArgumentChecks, KnowTheSandboxsFolders) {
-  EXPECT_EQ(WhoMay(Opening("/workarea/output.txt"), SandboxFolders()), "D");
-  EXPECT_EQ(WhoMay(FileCall("CreateDirectoryA", "/tmp/hsperfdata_judge"), SandboxFolders()), "JD");
-  EXPECT_EQ(WhoMay(FileCall("DeleteFileA", "/dev/shm/mono.2"), SandboxFolders()), "D");
-  EXPECT_EQ(WhoMay(FileCall("CreateDirectoryA", "/workarea/x"), SandboxFolders()), "");
+  const struct {
+    TWatchedCall call;
+    std::string_view who;
+  } cases[] = {{Opening("/workarea/output.txt"), "D"},
+               {Opening("/home/nobody/.config/x"), "D"},
+               {FileCall("CreateDirectoryA", "/tmp/hsperfdata_judge"), "J"},
+               {FileCall("CreateDirectoryA", "/tmp/x/y"), "J"},
+               {FileCall("CreateDirectoryA", "/home/nobody/.mono"), "JD"},
+               {FileCall("CreateDirectoryA", "/home/nobody/.config/.mono/keypairs"), "JD"},
+               {FileCall("CreateDirectoryA", "/home/nobody/../../tmp/x"), "J"},
+               {FileCall("CreateDirectoryA", "/workarea/x"), ""},
+               {FileCall("DeleteFileA", "/dev/shm/mono.2"), "D"}};
+  for (const auto& [call, who] : cases) {
+    EXPECT_EQ(WhoMay(call, SandboxFolders()), who) << call.FunctionName << ' ' << call.Name(1);
+  }
 }
 
 TEST(ArgumentChecks, SayWhatTheyRefuse) {

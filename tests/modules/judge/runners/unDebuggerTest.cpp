@@ -160,6 +160,14 @@ TEST_F(Runner, SharesOneSandboxHelperWithTheOthersWhateverItsProgramsDo) {
   EXPECT_EQ(SandboxHelpers(), 1);
 }
 
+TEST_F(Runner, LetsADotNetProgramMakeDirectoriesInItsProfileButNotAmongTemporaryFiles) {
+  Configuration.StrictSV = true;
+  EXPECT_EQ(Run(DotNet, "mkdir /home/nobody/.config /home/nobody/.config/.mono"), VAccept) << Report();
+  EXPECT_EQ(Run(DotNet, "mkdir /tmp/x"), VRejectSV);
+  EXPECT_THAT(Report(), HasSubstr("TDebuggerWin32DotNet: CreateDirectory(/tmp/x) bad directory"));
+  EXPECT_EQ(Run(JavaVM, "mkdir /tmp/x"), VAccept) << Report();
+}
+
 TEST_F(Runner, GivesNoVerdictWhenStoppedOrUnconfined) {
   Native.CommandLine = "sleep 3600";
   std::stop_source stop;
