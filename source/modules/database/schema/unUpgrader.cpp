@@ -80,18 +80,24 @@ constexpr std::string_view TuningScript =
 
 constexpr size_t LogRuleWidth = 60;
 
+// Whether the probe finds any row. `T` receives its one column.
+template <class T = int>
 bool HasRow(TEngine& engine, const TSql& probe) {
-  int value = 0;
-  return Succeeded(ReadOne(engine, probe, Columns(value)));
+  T value{};
+  bool found = false;
+  const TStatus status = ReadList(engine, probe, [&] {
+    found = true;
+    return Columns(value);
+  });
+  return Succeeded(status) && found;
 }
 
-// Empty when there is no stamp to be read.
-std::string ReadVersion(TEngine& engine) {
-  std::string field;
-  std::string version;
-  if (Failed(ReadOne(engine, Sql("select OUT_FIELD, OUT_VALUE from GDATABASE_INFO"), Columns(field, version))))
-    return {};
-  return field == (version == "2" ? "DATAABASE_VERSION" : "DATABASE_VERSION") ? version : "";  // so spelt at the time
+// Old stamps may tell more than the version, in rows of their own.
+bool IsAt(TEngine& engine, std::string_view version) {
+  const std::string_view field = version == "2" ? "DATAABASE_VERSION" : "DATABASE_VERSION";  // so spelt at the time
+  return HasRow<std::string>(
+      engine, Sql(fmt::format("select OUT_VALUE from GDATABASE_INFO where OUT_FIELD = '{}' and OUT_VALUE = '{}'", field,
+                              version)));
 }
 
 // For a database stamped with the current version: whether the upgrade to it stopped half-way.
@@ -100,9 +106,9 @@ bool IsUnfinished(TEngine& engine) { return !HasRow(engine, Sql("select FID from
 bool AreCountersCopied(TEngine& engine) { return HasRow(engine, Sql("select count(FREMARKER) from DCONTEST")); }
 
 bool NeedsUpgrade(TEngine& engine) {
-  const std::string version = ReadVersion(engine);
-  if (version == CurrentVersion) return IsUnfinished(engine);
-  return version == PreviousVersion || std::ranges::count(EarlyUpgrades, version, &TUpgrade::From) != 0;
+  if (IsAt(engine, CurrentVersion)) return IsUnfinished(engine);
+  return IsAt(engine, PreviousVersion) ||
+         std::ranges::any_of(EarlyUpgrades, [&](const TUpgrade& upgrade) { return IsAt(engine, upgrade.From); });
 }
 
 // An attachment keeps what it has read from being dropped, and may go on using procedures that have been replaced.
@@ -157,14 +163,14 @@ void Conclude(TEngine& engine, std::string_view label, bool firstHalfDone) {
 
 void RunUpgrades(TEngine& engine) {
   for (const TUpgrade& upgrade : EarlyUpgrades) {
-    if (ReadVersion(engine) != upgrade.From) continue;
+    if (!IsAt(engine, upgrade.From)) continue;
     if (!Stamp(engine, upgrade.To) || !RunUntilFailure(engine, upgrade.Script)) LogFailure(upgrade.Label);
     Disconnect(engine);
   }
-  if (ReadVersion(engine) == PreviousVersion) {
+  if (IsAt(engine, PreviousVersion)) {
     Conclude(engine, "DatabaseUpgradeFrom22To23", AddCounters(engine) && RunUntilFailure(engine, FinishScript));
   }
-  if (ReadVersion(engine) == CurrentVersion && IsUnfinished(engine)) {
+  if (IsAt(engine, CurrentVersion) && IsUnfinished(engine)) {
     Conclude(engine, "DatabaseUpgradeFrom22To23Unbreak", RunUntilFailure(engine, FinishScript));
   }
 }

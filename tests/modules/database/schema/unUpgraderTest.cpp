@@ -123,6 +123,20 @@ TEST_F(Upgrader, ClimbsFromVersion2InOneStart) {
   EXPECT_EQ(Write(engine, Procedure("DPROBLEM_REJUDGE", 30, 9)), Ok);
 }
 
+TEST_F(Upgrader, ReadsAnOldStampOfSeveralRows) {
+  MakeVersion2(
+      "create or alter procedure GDATABASE_INFO returns (OUT_FIELD varchar(80), OUT_VALUE varchar(80)) as\n"
+      "begin\n"
+      "  OUT_FIELD = 'DATABASE_NAME'; OUT_VALUE = 'Olympiads'; suspend;\n"
+      "  OUT_FIELD = 'DATAABASE_VERSION'; OUT_VALUE = '2'; suspend;\n"
+      "end");
+  TEngine engine = Start();
+
+  EXPECT_THAT(TakeFailures(), IsEmpty());
+  EXPECT_THAT(Rows(engine, "OUT_FIELD; OUT_VALUE", "GDATABASE_INFO"), ElementsAre("DATABASE_VERSION|2.3"));
+  ExpectDataMovedOnce(engine);
+}
+
 TEST_F(Upgrader, MachinesThatStartTogetherUpgradeOnce) {
   MakeVersion2("drop procedure ZUTIL_CLEARBASE");
   {
