@@ -47,6 +47,8 @@ std::string_view DefinedName(std::string_view text) {
 
 }  // namespace
 
+std::string_view DefinedName(const TSql& statement) { return DefinedName(std::string_view(statement.Text)); }
+
 std::vector<TSql> SplitScript(std::string_view script) {
   std::vector<TSql> statements;
   for (const std::string_view text : Split(script, '^')) {
@@ -65,9 +67,15 @@ std::vector<TSql> CurrentSchema() {
   return statements;
 }
 
+std::vector<TSql> CurrentProcedures() {
+  std::vector<TSql> procedures = CurrentSchema();
+  std::erase_if(procedures, [](const TSql& each) { return !IsProcedure(each); });
+  return procedures;
+}
+
 const TSql& CurrentDefinition(std::string_view name) {
   static const std::vector<TSql> schema = CurrentSchema();
-  const auto found = std::ranges::find(schema, name, [](const TSql& each) { return DefinedName(each.Text); });
+  const auto found = std::ranges::find(schema, name, [](const TSql& each) { return DefinedName(each); });
   if (found == schema.end()) throw std::logic_error("The schema does not define " + std::string(name));
   return *found;
 }

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <deque>
 
 #include "modules/core/text/unText.h"
 #include "modules/core/unLog.h"
@@ -117,11 +118,12 @@ void Disconnect(TEngine& engine) {
   engine.UnlockConnection();
 }
 
-// Locks a row of the catalogue that no upgrade touches, by a change that is never committed. All machines see that
-// lock and wait for it, and it ends with its holder, however that ends.
+// Locks a row of the catalogue that no upgrade touches, by a change that is never committed: a sequence's, as every
+// procedure gets its current body. All machines see that lock and wait for it, and it ends with its holder, however
+// that ends.
 TStatus WaitForTurn(TTransaction& turn) {
   const TStatus status = turn.Start(TAccess::Write);
-  return Succeeded(status) ? TStatement::Run(turn, Sql("comment on procedure GUSER_GENID is 'upgrading'")) : status;
+  return Succeeded(status) ? TStatement::Run(turn, Sql("comment on sequence GUSER_ID is 'upgrading'")) : status;
 }
 
 bool Stamp(TEngine& engine, std::string_view version) {
@@ -130,10 +132,12 @@ bool Stamp(TEngine& engine, std::string_view version) {
 }
 
 // A change of the schema takes effect only when it is committed, so each statement has a transaction of its own.
-bool RunUntilFailure(TEngine& engine, std::string_view script) {
+bool RunUntilFailure(TEngine& engine, const std::vector<TSql>& steps) {
   Disconnect(engine);
-  return std::ranges::all_of(ExpandScript(script), [&](const TSql& step) { return Succeeded(Write(engine, step)); });
+  return std::ranges::all_of(steps, [&](const TSql& step) { return Succeeded(Write(engine, step)); });
 }
+
+bool RunUntilFailure(TEngine& engine, std::string_view script) { return RunUntilFailure(engine, ExpandScript(script)); }
 
 bool RunDespiteFailures(TEngine& engine, std::string_view script) {
   Disconnect(engine);
@@ -153,6 +157,24 @@ bool AddCounters(TEngine& engine) {
   return true;
 }
 
+// No upgrade rewrote some procedures, which thus kept the bodies of the oldest versions and the faults mended since.
+// Each one that the database has gets its current body; the rest of the upgrade makes those that it lacks.
+bool RenewProcedures(TEngine& engine) {
+  std::deque<std::string> names;
+  if (Failed(ReadList(engine, Sql("select trim(RDB$PROCEDURE_NAME) from RDB$PROCEDURES"),
+                      [&] { return Columns(names.emplace_back()); })))
+    return false;
+  std::vector<TSql> definitions = CurrentProcedures();
+  std::erase_if(definitions, [&](const TSql& each) { return std::ranges::count(names, DefinedName(each)) == 0; });
+  return RunUntilFailure(engine, definitions);
+}
+
+// The end of the upgrade to 2.3, and the repair of one that stopped before it. All up to the statement of the script
+// that cannot run twice may run again, so a start that dies meanwhile leaves the next one all of it to do.
+bool Finish(TEngine& engine) {
+  return RenewProcedures(engine) && RunUntilFailure(engine, FinishScript);
+}
+
 // What follows the first half of the last upgrade, or of its repair.
 void Conclude(TEngine& engine, std::string_view label, bool firstHalfDone) {
   if (!firstHalfDone) LogFailure(label, ".Part1");
@@ -168,10 +190,10 @@ void RunUpgrades(TEngine& engine) {
     Disconnect(engine);
   }
   if (IsAt(engine, PreviousVersion)) {
-    Conclude(engine, "DatabaseUpgradeFrom22To23", AddCounters(engine) && RunUntilFailure(engine, FinishScript));
+    Conclude(engine, "DatabaseUpgradeFrom22To23", AddCounters(engine) && Finish(engine));
   }
   if (IsAt(engine, CurrentVersion) && IsUnfinished(engine)) {
-    Conclude(engine, "DatabaseUpgradeFrom22To23Unbreak", RunUntilFailure(engine, FinishScript));
+    Conclude(engine, "DatabaseUpgradeFrom22To23Unbreak", Finish(engine));
   }
 }
 

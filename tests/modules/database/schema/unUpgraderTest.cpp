@@ -22,6 +22,10 @@ using testing::IsEmpty;
 using testing::UnorderedElementsAreArray;
 using TTexts = std::vector<std::string>;
 
+constexpr std::string_view Version2 =
+#include "version2.sql.inc"
+    ;
+
 // One text for each row of `source`: its values with "|" between them.
 TTexts Rows(TEngine& engine, std::string_view values, std::string_view source) {
   const std::string select = fmt::format("select '' || {} from {}", ReplaceAll(values, "; ", " || '|' || "), source);
@@ -91,7 +95,7 @@ class Upgrader : public testing::Test {
   void MakeVersion2(std::string_view changes = {}) const {
     ASSERT_EQ(TFirebirdConnection(File, "SYSDBA", "").Create(), Ok);
     TEngine engine = Start();  // finds no stamp
-    Run(engine, ReadFile(VERSION2_SCRIPT).value_or(""));
+    Run(engine, Version2);
     Run(engine, changes);
   }
 
@@ -119,8 +123,21 @@ TEST_F(Upgrader, ClimbsFromVersion2InOneStart) {
   EXPECT_THAT(TakeFailures(), IsEmpty());
   ExpectSchemaOfNewDatabase(engine);
   ExpectDataMovedOnce(engine);
-  EXPECT_EQ(Write(engine, Procedure("DTOPIC_CREATE", 1, 1, std::string(100, 'x'), "")), Ok);
+  EXPECT_EQ(Write(engine, Procedure("DTOPIC_CREATE", 2, 1, std::string(100, 'x'), "")), Ok);
   EXPECT_EQ(Write(engine, Procedure("DPROBLEM_REJUDGE", 30, 9)), Ok);
+}
+
+TEST_F(Upgrader, OldTopicsFollowTheirDeletedPosts) {
+  MakeVersion2();
+  TEngine engine = Start();
+
+  ASSERT_EQ(Write(engine, Procedure("DTOPICREPLY_DELETE", 3, 1, 1, 4)), Ok);
+  EXPECT_THAT(Rows(engine, "FREPLIESCOUNT; FFIRSTREPLYID; FLASTREPLYID; FLASTCREATED", "DTOPIC"),
+              ElementsAre("2|1|2|2008-03-03 11:00:00.0000"));
+  ASSERT_EQ(Write(engine, Procedure("DTOPICREPLY_DELETE", 1, 1, 1, 1)), Ok);
+  EXPECT_THAT(Rows(engine, "FREPLIESCOUNT; FFIRSTREPLYID; FFIRSTCREATED; FLASTREPLYID", "DTOPIC"),
+              ElementsAre("1|2|2008-03-03 11:00:00.0000|2"));
+  EXPECT_THAT(Rows(engine, "FREPLIESCOUNT", "DFORUM where FID = 1"), ElementsAre("1"));
 }
 
 TEST_F(Upgrader, ReadsAnOldStampOfSeveralRows) {

@@ -69,46 +69,166 @@ create sequence GBOOK_ID start with 7^
 create sequence GMATCH_ID start with 9^
 
 -- What no upgrade changes.
-current DSECTION^
-current DTEST^
-current DFIGURE^
-current DFORUM^
-current DTOPICWATCH^
-current DTOPICREPLY^
-current GUSER_ID^
-current GUSER_GENID^
-current GSECTION_ID^
-current GSECTION_GENID^
-current GPROBLEM_ID^
-current GPROBLEM_GENID^
-current GPROBLEMWATCH_ID^
-current GPROBLEMWATCH_GENID^
-current GATTEMPT_ID^
-current GATTEMPT_GENID^
-current GJUDGE_ID^
-current GJUDGE_GENID^
-current GTEST_ID^
-current GTEST_GENID^
-current GFIGURE_ID^
-current GFIGURE_GENID^
-current GTOPIC_ID^
-current GTOPIC_GENID^
-current GTOPICWATCH_ID^
-current GTOPICWATCH_GENID^
-current GTOPICREPLY_ID^
-current GTOPICREPLY_GENID^
-current GNUMBER_ID^
-current GNUMBER_GENID^
-current DSECTION_DELETE^
-current DJUDGE_PROPS^
-current DJUDGE_DELETE^
-current DTEST_CREATE^
-current DTEST_DELETE^
-current DFIGURE_CREATE^
-current DFIGURE_DELETE^
-current DTOPIC_DELETE^
-current DTOPICWATCH_CREATE^
-current DTOPICREPLY_DELETE^
+create table DSECTION (FID integer not null constraint PK_DSECTION primary key, FDISCUSSID integer not null,
+    FPROBLEMSCOUNT integer not null, FNAMERU varchar(80) not null, FNAMEEN varchar(80) not null,
+    FTEXTRU varchar(300) not null, FTEXTEN varchar(300) not null)^
+create table DTEST (FID integer not null constraint PK_DTEST primary key, FPROBLEMID integer not null,
+    FNUMBER integer not null, FINPUTTXTFN varchar(80) not null, FPATTERNTXTFN varchar(80) not null,
+    FINPUTTXT blob sub_type 0 segment size 4096, FPATTERNTXT blob sub_type 0 segment size 4096)^
+create table DFIGURE (FID integer not null constraint PK_DFIGURE primary key, FPROBLEMID integer not null,
+    FNUMBER integer not null, FIMAGERUFN varchar(80) not null, FIMAGEENFN varchar(80) not null,
+    FIMAGERU blob sub_type 0 segment size 4096, FIMAGEEN blob sub_type 0 segment size 4096)^
+create table DFORUM (FID integer not null constraint PK_DFORUM primary key, FTOPICSCOUNT integer not null,
+    FREPLIESCOUNT integer not null, FNAMERU varchar(80) not null, FNAMEEN varchar(80) not null,
+    FINFORU varchar(300) not null, FINFOEN varchar(300) not null)^
+create table DTOPICWATCH (FID integer not null constraint PK_DTOPICWATCH primary key, FTOPICID integer not null,
+    FAUTHORID integer not null, FCHECKED timestamp not null, FREPLIESCOUNT integer not null, FINFAV integer not null,
+    FINREC integer not null, FINSUB integer not null, FSEEQL integer not null, FSEEQLQRID integer not null,
+    FSEEQLARID integer not null)^
+create table DTOPICREPLY (FID integer not null constraint PK_DTOPICREPLY primary key, FTOPICID integer not null,
+    FFORUMID integer not null, FAUTHORID integer not null, FCREATED timestamp not null,
+    FINFORU varchar(900) not null, FINFOEN varchar(900) not null, FVANISH integer not null)^
+create sequence GUSER_ID start with 2^
+create sequence GSECTION_ID^
+create sequence GPROBLEM_ID start with 30^
+create sequence GPROBLEMWATCH_ID start with 1^
+create sequence GATTEMPT_ID start with 3^
+create sequence GJUDGE_ID start with 1^
+create sequence GTEST_ID^
+create sequence GFIGURE_ID^
+create sequence GTOPIC_ID start with 1^
+create sequence GTOPICWATCH_ID^
+create sequence GTOPICREPLY_ID start with 3^
+create sequence GNUMBER_ID^
+
+-- The procedures that no upgrade rewrites, as the oldest sites have them: written otherwise than today, and without
+-- what has been mended since, such as a topic that follows the deletion of its first or latest post.
+CREATE PROCEDURE GUSER_GENID RETURNS (FID INTEGER) AS
+BEGIN
+  SELECT GEN_ID(GUSER_ID, 1) FROM RDB$DATABASE INTO :FID;
+  SUSPEND;
+END^
+CREATE PROCEDURE GSECTION_GENID RETURNS (FID INTEGER) AS
+BEGIN
+  SELECT GEN_ID(GSECTION_ID, 1) FROM RDB$DATABASE INTO :FID;
+  SUSPEND;
+END^
+CREATE PROCEDURE GPROBLEM_GENID RETURNS (FID INTEGER) AS
+BEGIN
+  SELECT GEN_ID(GPROBLEM_ID, 1) FROM RDB$DATABASE INTO :FID;
+  SUSPEND;
+END^
+CREATE PROCEDURE GPROBLEMWATCH_GENID RETURNS (FID INTEGER) AS
+BEGIN
+  SELECT GEN_ID(GPROBLEMWATCH_ID, 1) FROM RDB$DATABASE INTO :FID;
+  SUSPEND;
+END^
+CREATE PROCEDURE GATTEMPT_GENID RETURNS (FID INTEGER) AS
+BEGIN
+  SELECT GEN_ID(GATTEMPT_ID, 1) FROM RDB$DATABASE INTO :FID;
+  SUSPEND;
+END^
+CREATE PROCEDURE GJUDGE_GENID RETURNS (FID INTEGER) AS
+BEGIN
+  SELECT GEN_ID(GJUDGE_ID, 1) FROM RDB$DATABASE INTO :FID;
+  SUSPEND;
+END^
+CREATE PROCEDURE GTEST_GENID RETURNS (FID INTEGER) AS
+BEGIN
+  SELECT GEN_ID(GTEST_ID, 1) FROM RDB$DATABASE INTO :FID;
+  SUSPEND;
+END^
+CREATE PROCEDURE GFIGURE_GENID RETURNS (FID INTEGER) AS
+BEGIN
+  SELECT GEN_ID(GFIGURE_ID, 1) FROM RDB$DATABASE INTO :FID;
+  SUSPEND;
+END^
+CREATE PROCEDURE GTOPIC_GENID RETURNS (FID INTEGER) AS
+BEGIN
+  SELECT GEN_ID(GTOPIC_ID, 1) FROM RDB$DATABASE INTO :FID;
+  SUSPEND;
+END^
+CREATE PROCEDURE GTOPICWATCH_GENID RETURNS (FID INTEGER) AS
+BEGIN
+  SELECT GEN_ID(GTOPICWATCH_ID, 1) FROM RDB$DATABASE INTO :FID;
+  SUSPEND;
+END^
+CREATE PROCEDURE GTOPICREPLY_GENID RETURNS (FID INTEGER) AS
+BEGIN
+  SELECT GEN_ID(GTOPICREPLY_ID, 1) FROM RDB$DATABASE INTO :FID;
+  SUSPEND;
+END^
+CREATE PROCEDURE GNUMBER_GENID RETURNS (FID INTEGER) AS
+BEGIN
+  SELECT GEN_ID(GNUMBER_ID, 1) FROM RDB$DATABASE INTO :FID;
+  SUSPEND;
+END^
+CREATE PROCEDURE DSECTION_DELETE (IN_ID INTEGER) AS
+BEGIN
+  DELETE FROM DSECTION WHERE FID = :IN_ID;
+END^
+CREATE PROCEDURE DJUDGE_PROPS (IN_ID INTEGER, IN_VERDICT INTEGER) AS
+BEGIN
+  UPDATE DJUDGE SET FVERDICT = :IN_VERDICT WHERE FID = :IN_ID;
+END^
+CREATE PROCEDURE DJUDGE_DELETE (IN_ID INTEGER) AS
+BEGIN
+  DELETE FROM DJUDGE WHERE FID = :IN_ID;
+END^
+CREATE PROCEDURE DTEST_CREATE (IN_ID INTEGER, IN_PROBLEMID INTEGER, IN_NUMBER INTEGER, IN_INPUTTXTFN VARCHAR(80),
+    IN_PATTERNTXTFN VARCHAR(80)) AS
+BEGIN
+  INSERT INTO DTEST (FID, FPROBLEMID, FNUMBER, FINPUTTXTFN, FPATTERNTXTFN)
+  VALUES (:IN_ID, :IN_PROBLEMID, :IN_NUMBER, :IN_INPUTTXTFN, :IN_PATTERNTXTFN);
+END^
+CREATE PROCEDURE DTEST_DELETE (IN_ID INTEGER) AS
+BEGIN
+  DELETE FROM DTEST WHERE FID = :IN_ID;
+END^
+CREATE PROCEDURE DFIGURE_CREATE (IN_ID INTEGER, IN_PROBLEMID INTEGER, IN_NUMBER INTEGER, IN_IMAGERUFN VARCHAR(80),
+    IN_IMAGEENFN VARCHAR(80)) AS
+BEGIN
+  INSERT INTO DFIGURE (FID, FPROBLEMID, FNUMBER, FIMAGERUFN, FIMAGEENFN)
+  VALUES (:IN_ID, :IN_PROBLEMID, :IN_NUMBER, :IN_IMAGERUFN, :IN_IMAGEENFN);
+END^
+CREATE PROCEDURE DFIGURE_DELETE (IN_ID INTEGER) AS
+BEGIN
+  DELETE FROM DFIGURE WHERE FID = :IN_ID;
+END^
+CREATE PROCEDURE DTOPIC_CREATE (IN_ID INTEGER, IN_FORUMID INTEGER, IN_NAMERU VARCHAR(80), IN_NAMEEN VARCHAR(80)) AS
+BEGIN
+  INSERT INTO DTOPIC (FID, FFORUMID, FREPLIESCOUNT, FNAMERU, FNAMEEN, FFIRSTREPLYID, FFIRSTCREATED, FLASTREPLYID,
+      FLASTCREATED)
+  VALUES (:IN_ID, :IN_FORUMID, 0, :IN_NAMERU, :IN_NAMEEN, 0, 'NOW', 0, 'NOW');
+  UPDATE DFORUM SET FTOPICSCOUNT = FTOPICSCOUNT + 1 WHERE FID = :IN_FORUMID;
+END^
+CREATE PROCEDURE DTOPIC_PROPS (IN_ID INTEGER, IN_FORUMID INTEGER, IN_NAMERU VARCHAR(80), IN_NAMEEN VARCHAR(80)) AS
+BEGIN
+  UPDATE DTOPIC SET FFORUMID = :IN_FORUMID, FNAMERU = :IN_NAMERU, FNAMEEN = :IN_NAMEEN WHERE FID = :IN_ID;
+END^
+CREATE PROCEDURE DTOPIC_DELETE (IN_ID INTEGER, IN_FORUMID INTEGER) AS
+BEGIN
+  DELETE FROM DTOPIC WHERE FID = :IN_ID;
+  UPDATE DFORUM SET FTOPICSCOUNT = FTOPICSCOUNT - 1 WHERE FID = :IN_FORUMID;
+END^
+CREATE PROCEDURE DTOPICWATCH_CREATE (IN_ID INTEGER, IN_TOPICID INTEGER, IN_AUTHORID INTEGER, IN_CHECKED TIMESTAMP,
+    IN_REPLIESCOUNT INTEGER, IN_INFAV INTEGER, IN_INREC INTEGER, IN_INSUB INTEGER) AS
+BEGIN
+  INSERT INTO DTOPICWATCH VALUES (:IN_ID, :IN_TOPICID, :IN_AUTHORID, :IN_CHECKED, :IN_REPLIESCOUNT, :IN_INFAV,
+      :IN_INREC, :IN_INSUB, 0, 0, 0);
+END^
+CREATE PROCEDURE DTOPICREPLY_DELETE (IN_ID INTEGER, IN_TOPICID INTEGER, IN_FORUMID INTEGER, IN_AUTHORID INTEGER) AS
+BEGIN
+  DELETE FROM DTOPICREPLY WHERE FID = :IN_ID;
+  UPDATE DTOPIC SET FREPLIESCOUNT = FREPLIESCOUNT - 1 WHERE FID = :IN_TOPICID;
+  UPDATE DFORUM SET FREPLIESCOUNT = FREPLIESCOUNT - 1 WHERE FID = :IN_FORUMID;
+END^
+CREATE PROCEDURE DNUMBER_CREATE (IN_ID INTEGER, IN_CREATED TIMESTAMP, IN_IPADDRESS VARCHAR(15),
+    IN_VALUE VARCHAR(16)) AS
+BEGIN
+  INSERT INTO DNUMBER (FID, FCREATED, FTRIESCOUNT, FIPADDRESS, FVALUE) VALUES (:IN_ID, :IN_CREATED, 0, :IN_IPADDRESS,
+      :IN_VALUE);
+END^
 
 -- Of a procedure that is replaced or dropped, all that matters is what it keeps from being dropped.
 create procedure DBOOK_CREATE as begin delete from DBOOK; end^
@@ -125,9 +245,6 @@ create procedure DSECTION_CREATE as begin exit; end^
 create procedure DSECTION_PROPS as begin exit; end^
 create procedure DTOPICREPLY_CREATE as begin exit; end^
 create procedure DJUDGE_CREATE as begin exit; end^
-create procedure DNUMBER_CREATE as begin exit; end^
-create procedure DTOPIC_CREATE as begin update DTOPIC set FNAMERU = '', FNAMEEN = ''; end^
-create procedure DTOPIC_PROPS as begin update DTOPIC set FNAMERU = '', FNAMEEN = ''; end^
 create procedure DUSER_CREATE as begin update DUSER set FATTEMPTSEVER = 0; end^
 create procedure DUSER_PROPS as begin update DUSER set FATTEMPTSEVER = 0; end^
 create procedure DUSER_DELETE as begin update DUSER set FATTEMPTSEVER = 0; end^
@@ -150,7 +267,7 @@ insert into DBOOK values (0, 0, 0, '', '', '', '')^
 insert into DBOOK values (7, 0, 1, '', 'Olympiads', '', '')^
 insert into DMATCH values (0, 0, '2008-03-01', '2008-03-01', '2008-03-01', 0, 0, '', '', '', '', null)^
 insert into DMATCH values (9, 0, '2008-03-01', '2008-03-01', '2008-03-01', 1, 1, '', 'Final', '', '', 'snapshot')^
-insert into DFORUM values (1, 0, 0, '', '', '', '')^
+insert into DFORUM values (1, 1, 3, '', '', '', '')^
 insert into DFORUM values (2, 0, 0, '', '', '', '')^
 insert into DFORUM values (3, 0, 0, '', '', '', '')^
 insert into DPROBLEM values (30, 0, 0, '2008-03-01', 0, 0, 2, 2, 0, 1, 1, 1, 1, 1, 1, 1, 1, '', '', '', 'Sum', '', '',
@@ -161,3 +278,7 @@ insert into DATTEMPT values (1, 30, 1, 1, 0, '2008-03-01', 0, 0, 0, 1, 0, 'a.txt
 insert into DATTEMPT values (2, 30, 1, 1, 0, '2008-03-01', 0, 0, 1, 2, 0, 'a.txt', 'source', null)^
 insert into DATTEMPT values (3, 30, 1, 1, 0, '2008-03-01', 0, 0, 2, 12, 0, 'a.txt', 'source', null)^
 insert into DJUDGE values (1, 30, 1, 1, '2008-03-01', 1, 2, 0, 'checker.pas', 'source', null, null)^
+insert into DTOPIC values (1, 1, 3, 'Тема', 'Topic', 1, '2008-03-03 10:00', 3, '2008-03-03 12:00')^
+insert into DTOPICREPLY values (1, 1, 1, 1, '2008-03-03 10:00', '', 'first', 0)^
+insert into DTOPICREPLY values (2, 1, 1, 3, '2008-03-03 11:00', 'второй', '', 0)^
+insert into DTOPICREPLY values (3, 1, 1, 4, '2008-03-03 12:00', '', 'latest', 0)^
