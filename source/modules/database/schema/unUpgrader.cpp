@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <deque>
+#include <span>
 
+#include "modules/core/text/unNames.h"
 #include "modules/core/text/unText.h"
 #include "modules/core/unLog.h"
 #include "modules/database/client/unConnection.h"
@@ -169,10 +171,42 @@ bool RenewProcedures(TEngine& engine) {
   return RunUntilFailure(engine, definitions);
 }
 
+// The upgrade to 2.0 could only upper-case the names in SQL, which leaves Cyrillic letters as they are and knows
+// nothing of letters that look alike. Sign-up and the user list compare the keys that the program makes.
+bool RecountNameKeys(TEngine& engine) {
+  constexpr size_t UpdatesTogether = 500;
+  struct TNamed {
+    int Id = 0;
+    std::string Name, NameHsh, NameUnq;
+  };
+  std::deque<TNamed> users;
+  const TStatus status = ReadList(engine, Sql("select FID, FNAME, FNAMEHSH, FNAMEUNQ from DUSER"), [&] {
+    TNamed& user = users.emplace_back();
+    return Columns(user.Id, user.Name, user.NameHsh, user.NameUnq);
+  });
+  if (Failed(status)) return false;
+
+  std::vector<TSql> updates;
+  for (TNamed& user : users) {
+    std::string hsh = MakeNameHsh(user.Name);
+    std::string unq = MakeNameUnq(user.Name);
+    if (hsh == user.NameHsh && unq == user.NameUnq) continue;
+    user.NameHsh = std::move(hsh);
+    user.NameUnq = std::move(unq);
+    updates.push_back(Sql("update DUSER set FNAMEHSH = ?, FNAMEUNQ = ? where FID = ?", std::string_view(user.NameHsh),
+                          std::string_view(user.NameUnq), user.Id));
+  }
+  for (size_t first = 0; first < updates.size(); first += UpdatesTogether) {
+    const auto slice = std::span(updates).subspan(first, std::min(UpdatesTogether, updates.size() - first));
+    if (Failed(WriteTogether(engine, {slice.begin(), slice.end()}))) return false;
+  }
+  return true;
+}
+
 // The end of the upgrade to 2.3, and the repair of one that stopped before it. All up to the statement of the script
 // that cannot run twice may run again, so a start that dies meanwhile leaves the next one all of it to do.
 bool Finish(TEngine& engine) {
-  return RenewProcedures(engine) && RunUntilFailure(engine, FinishScript);
+  return RenewProcedures(engine) && RecountNameKeys(engine) && RunUntilFailure(engine, FinishScript);
 }
 
 // What follows the first half of the last upgrade, or of its repair.

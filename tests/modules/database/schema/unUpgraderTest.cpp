@@ -59,9 +59,9 @@ void ExpectDataMovedOnce(TEngine& engine) {
     TTexts Expected;
   } tables[] = {
       {"DUSER",
-       "FNAMEHSH; FMODERATED; FPASSCRYPT; FATTEMPTSCOUNT; FACCEPTSCOUNT; FREJECTSCOUNT",
-       {"ANN|0|digest|4|1|2", "BOB|1|digest|0|0|0"}},
-      {"DZEED", "FVALUE", {"2"}},
+       "FNAMEHSH; FNAMEUNQ; FMODERATED; FPASSCRYPT; FATTEMPTSCOUNT; FACCEPTSCOUNT; FREJECTSCOUNT",
+       {"ANN|ANN|0|digest|4|1|2", "BOB|BOB|1|digest|0|0|0", "ИBAH|ИВАН|0|digest|0|0|0", "BOBO|BOB0|0|digest|0|0|0"}},
+      {"DZEED", "FVALUE", {"4"}},
       {"DCONTEST",
        "FNAMEEN; FPROBLEMSCOUNT; coalesce(FFROZENDATA, '')",
        {"outside any contest|0|", "Final|1|snapshot"}},
@@ -151,6 +151,25 @@ TEST_F(Upgrader, ReadsAnOldStampOfSeveralRows) {
 
   EXPECT_THAT(TakeFailures(), IsEmpty());
   EXPECT_THAT(Rows(engine, "OUT_FIELD; OUT_VALUE", "GDATABASE_INFO"), ElementsAre("DATABASE_VERSION|2.3"));
+  ExpectDataMovedOnce(engine);
+}
+
+TEST_F(Upgrader, ResumesTheNameKeysAtTheNextStart) {
+  MakeVersion2(
+      "create exception REFUSED 'not now'^"
+      "create trigger DUSER_REFUSE for DUSER before update as begin\n"
+      "  if (new.FNAMEHSH <> old.FNAMEHSH and new.FNAMEHSH = 'BOBO') then exception REFUSED;\n"
+      "end");
+  {
+    TEngine engine = Start();
+    EXPECT_THAT(TakeFailures(),
+                ElementsAre("22To23.Part1", "22To23.Part2", "22To23Unbreak.Part1", "22To23Unbreak.Part2"));
+    Run(engine, "drop trigger DUSER_REFUSE^drop exception REFUSED");
+  }
+  TEngine engine = Start();
+
+  EXPECT_THAT(TakeFailures(), ElementsAre("22To23Unbreak.Part2"));  // most old columns went at the first start
+  ExpectSchemaOfNewDatabase(engine);
   ExpectDataMovedOnce(engine);
 }
 

@@ -88,7 +88,7 @@ create table DTOPICWATCH (FID integer not null constraint PK_DTOPICWATCH primary
 create table DTOPICREPLY (FID integer not null constraint PK_DTOPICREPLY primary key, FTOPICID integer not null,
     FFORUMID integer not null, FAUTHORID integer not null, FCREATED timestamp not null,
     FINFORU varchar(900) not null, FINFOEN varchar(900) not null, FVANISH integer not null)^
-create sequence GUSER_ID start with 2^
+create sequence GUSER_ID start with 4^
 create sequence GSECTION_ID^
 create sequence GPROBLEM_ID start with 30^
 create sequence GPROBLEMWATCH_ID start with 1^
@@ -262,6 +262,11 @@ insert into DUSER values (1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, '2008-03-01', '', '',
     '', '', '', '', '', '', '', '', '', '', 4, 1, 2, 0, '2008-03-01')^
 insert into DUSER values (2, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, '2008-03-01', '', '', 'Bob', '', 'digest', '', '', '', '',
     '', '', '', '', '', '', '', '', '', '', 0, 0, 0, 0, '2008-03-01')^
+-- SQL knows neither the upper case of Cyrillic letters nor the letters that look like others.
+insert into DUSER values (3, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, '2008-03-02', '', '', 'Иван', '', 'digest', '', '', '', '',
+    '', '', '', '', '', '', '', '', '', '', 0, 0, 0, 0, '2008-03-02')^
+insert into DUSER values (4, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, '2008-03-02', '', '', 'Bob0', '', 'digest', '', '', '', '',
+    '', '', '', '', '', '', '', '', '', '', 0, 0, 0, 0, '2008-03-02')^
 insert into DSECTION values (0, 0, 0, '', '', '', '')^
 insert into DBOOK values (0, 0, 0, '', '', '', '')^
 insert into DBOOK values (7, 0, 1, '', 'Olympiads', '', '')^
