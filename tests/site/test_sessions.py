@@ -24,6 +24,25 @@ def test_a_user_signs_in_and_out(guest):
     assert not guest.is_signed_in()
 
 
+def test_a_page_of_another_site_cannot_sign_the_visitor_in(site, admin, guest):
+    """So that the visitor's next solution would go to the account of the one who made that page."""
+    mallory = admin.create_user("Mallory", "trap")
+    for origin, referer in [("http://evil.example", None), (f"{site.url}.evil.example", None),
+                            ("null", None), (None, "http://evil.example/win.html")]:
+        guest.origin = origin
+        guest.session.headers.pop("Referer", None)
+        if referer:
+            guest.session.headers["Referer"] = referer
+        page = guest.try_sign_in(mallory.id, "trap")
+        assert page.error == Errors.NOT_FROM_THE_SITE and "Set-Cookie" not in page.headers, (origin, referer)
+        assert not guest.is_signed_in()
+
+    guest.session.headers["Referer"] = f"{site.url}/en/signin-lang-2"
+    guest.origin = site.url
+    guest.sign_in(mallory.id, "trap")
+    assert guest.is_signed_in()
+
+
 def test_only_a_matching_pair_of_cookies_signs_in(site, user):
     token = user.session.cookies["velmarionsession"]
     cases = {

@@ -25,6 +25,7 @@ class Errors:
     OWNER = 0x208
     OWNER_QUIET = 0x209
     ADMIN = 0x20A
+    NOT_FROM_THE_SITE = 0x20B
     USE_LIMIT = 0x20C
     NO_COOKIES_QUIET = 0x20F
     TOPIC_NOT_EMPTY = 0x211
@@ -110,11 +111,15 @@ class Client:
     def __init__(self, site, language="en"):
         self.site = site
         self.language = language
+        # The site of the page that sends a form, which a browser names in the Origin header; None sends none.
+        self.origin = site.url
         self.session = requests.Session()
         self.session.trust_env = False
 
     def request(self, method, path, **options):
         url = self.site.url + (path if path.startswith("/") else f"/{self.language}/{path}")
+        if method == "POST" and self.origin:
+            options["headers"] = {"Origin": self.origin} | options.get("headers", {})
         return Page(self.session.request(method, url, allow_redirects=False, timeout=HUNG, **options))
 
     def get(self, path, **options):

@@ -6,6 +6,7 @@
 #include "modules/core/text/unNumbers.h"
 #include "modules/core/text/unText.h"
 #include "modules/core/unFileNames.h"
+#include "modules/web/http/unOrigin.h"
 #include "platform/unCodePage.h"
 #include "platform/unCrypt.h"
 
@@ -28,6 +29,8 @@ TProducer::TProducer(const TPageCall& call)
 void TProducer::Process() {
   // Half a form would be stored as if it were whole.
   if (!Require(!IsPost() || !Request.BodyIsCut, TStatus::err_use_limit)) return ReportPageError(*this);
+  // A page of another site can send a form here with the visitor's cookies, or sign the visitor in as somebody else.
+  if (!Require(!IsPost() || IsFromOwnSite(Request), TStatus::err_invalid_session)) return ReportPageError(*this);
 
   if (!IsAnonymous()) {
     CheckSession();

@@ -48,6 +48,10 @@ constexpr struct {
     {err_must_be_owner_quiet, MustBeOwner},
     {err_must_be_admin,
      {"Вы должны быть администратором для просмотра страницы.", "You must be an administrator to view this page."}},
+    {err_invalid_session,
+     {"Ссылка или форма пришла не с этого сайта или устарела. Откройте страницу сайта заново и повторите действие.",
+      "The link or form did not come from this site, or it is out of date. Open the site's page again and repeat the "
+      "action."}},
     {err_use_limit, {"Лимит исчерпан.", "Limit exceeded."}},
     {err_no_javascript,
      {"Похоже, в вашем браузере отключена поддержка JavaScript. Из-за этого некоторые функции недоступны.",
