@@ -85,7 +85,8 @@ def test_each_table_has_its_rows_marks_and_way_back(story, admin):
         page = admin.get(path)
         assert listed_ids(page) == rows, path
         assert "".join(name[3:] for name in page.soup.select_one("#m_marker > [mrn0]").attrs) == marks, path
-        assert f"/attemptdelete-aid-{story.right:x}?{way_back}'" in page.html.replace(r"\x26", "&"), path
+        delete = page.confirmed_link(f"attemptdelete-aid-{story.right:x}")
+        assert delete.endswith(f"?{way_back}&an={admin.anchor}"), path
         assert ("/problemclear" in page.html) == path.startswith("problemattemptlist")
     assert "No accepted submissions yet" in admin.get("useracceptlist-aid-1")
     assert "No submissions yet" in admin.get("contestattemptlist-cid-0")

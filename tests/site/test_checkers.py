@@ -26,9 +26,9 @@ def test_checkers_are_added_built_and_deleted_while_the_problem_is_not_ready(sit
 
     delete = f"judgedelete-jid-{broken:x}"
     assert delete in listed.html
-    assert user.get(delete).status == admin.get("judgedelete-jid-Z").status == 404
-    assert admin.get(delete).location == f"/en/{FORM}?ps=15"
-    assert admin.get(delete).error == Errors.NO_ROW
+    assert user.act(delete).status == admin.act("judgedelete-jid-Z").status == 404
+    assert admin.act(delete).location == f"/en/{FORM}?ps=15"
+    assert admin.act(delete).error == Errors.NO_ROW
 
     site.sql("update DPROBLEM set FREADINESS = 2")
     for page in admin.get(FORM), admin.upload(FORM, **good):

@@ -22,16 +22,16 @@ def test_a_collection_is_made_changed_discussed_and_deleted(admin, guest, kind):
     assert "Winter" in guest.get(f"{kind}list") and "Зима & <b>" in guest.get(f"/ru/{kind}list")
 
     problem = admin.create_problem("Tenant", **{kind: id_in(made.location, letter + "id")})
-    assert admin.get(f"{kind}delete{key}").location == made.location
-    admin.get(f"problemdelete-pid-{problem:x}")
-    assert admin.get(f"{kind}delete{key}").location == f"/en/{kind}list"
+    assert admin.act(f"{kind}delete{key}").location == made.location
+    admin.act(f"problemdelete-pid-{problem:x}")
+    assert admin.act(f"{kind}delete{key}").location == f"/en/{kind}list"
     assert admin.post(f"{kind}props{key}", **{f"{letter}nameen": "Late"}).error == Errors.NO_ROW
 
 
 def test_row_zero_is_never_deleted(site, admin):
     for kind in "contest", "section", "volume":
         site.sql(f"update D{kind} set FPROBLEMSCOUNT = 0 where FID = 0")
-        assert admin.get(f"{kind}delete-{kind[0]}id-0").location.startswith(f"/en/{kind}-{kind[0]}id-0-")
+        assert admin.act(f"{kind}delete-{kind[0]}id-0").location.startswith(f"/en/{kind}-{kind[0]}id-0-")
         assert site.value(f"select count(*) from D{kind} where FID = 0") == 1
 
 

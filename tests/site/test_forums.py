@@ -45,6 +45,24 @@ def test_a_clarification_stays_between_its_author_and_the_jury(site, admin, user
     assert 'Problem "A+B" (2)' in guest.get("forumlist")
 
 
+def test_a_link_in_a_clarification_deletes_nothing_when_the_jury_follows_it(site, admin, user):
+    """The participant spells the path of the delete of a rival's solution so that it does not read as one."""
+    rival = admin.create_user("Solver")
+    solution = rival.submit(FIRST_PROBLEM)
+    assert rival.wait_for_verdict(FIRST_PROBLEM) == "Accepted!"
+    trap = f"{site.url}/en/%61ttempt%64elete-aid-{solution:x}?smt=7"
+    topic = id_in(user.get(f"problemdiscuss-pid-{FIRST_PROBLEM:x}").location, "tid")
+    with silence(site):
+        user.reply(topic, f"Why is mine wrong? Compare {trap}")
+        link = admin.read_topic(topic).soup.find("a", href=trap)["href"]
+        assert admin.get(link.removeprefix(site.url)).error == Errors.NOT_FROM_THE_SITE
+        assert site.value(f"select count(*) from DATTEMPT where FID = {solution}") == 1
+
+        table = admin.get(f"problemattemptlist-pid-{FIRST_PROBLEM:x}")
+        assert admin.get(table.confirmed_link(f"attemptdelete-aid-{solution:x}")).location
+        assert site.value(f"select count(*) from DATTEMPT where FID = {solution}") == 0
+
+
 def test_a_long_topic_opens_where_the_reader_stopped(admin, user):
     topic = admin.open_topic("Long", "post 0")
     for number in range(1, 47):
@@ -75,19 +93,19 @@ def test_counts_stay_true_through_posting_moving_and_deleting(site, admin, user)
     assert admin.fill(f"topicprops-tid-{topic:x}", tname=" ").message.startswith("You did not enter topic name")
     admin.fill(f"topicprops-tid-{topic:x}", tname="Moved", fid=3)
     check()
-    assert admin.get(f"topicdelete-tid-{topic:x}").error == Errors.TOPIC_NOT_EMPTY
+    assert admin.act(f"topicdelete-tid-{topic:x}").error == Errors.TOPIC_NOT_EMPTY
 
     first, second, third = posts_of(site, topic)
     for post in first, third:
-        admin.get(f"topicstuffdelete1-trid-{post:x}")
+        admin.act(f"topicstuffdelete1-trid-{post:x}")
     assert site.sql(f"select FFIRSTREPLYID, FLASTREPLYID from DTOPIC where FID = {topic}") == [[second, second]]
     assert site.sql(f"select FFIRSTCREATED, FLASTCREATED from DTOPIC where FID = {topic}") == site.sql(
         f"select FCREATED, FCREATED from DTOPICREPLY where FID = {second}")
     assert "Moved (+1) 1 post second" in user.get("forum-fid-3")
-    assert admin.get(f"topicstuffdelete1-trid-{first:x}").error == Errors.NO_ROW
+    assert admin.act(f"topicstuffdelete1-trid-{first:x}").error == Errors.NO_ROW
 
-    admin.get(f"topicstuffdelete1-trid-{second:x}")
-    assert admin.get(f"topicdelete-tid-{topic:x}").location == "/en/forum-fid-3-sh-1"
+    admin.act(f"topicstuffdelete1-trid-{second:x}")
+    assert admin.act(f"topicdelete-tid-{topic:x}").location == "/en/forum-fid-3-sh-1"
     check()
     assert user.read_topic(topic).error == Errors.NOT_FOUND
     assert user.reply(topic, "too late").error == Errors.NO_ROW
@@ -105,7 +123,7 @@ def test_a_topic_is_renamed_in_the_language_of_the_page_alone(site, admin):
 def test_the_posts_of_a_deleted_user_pass_emptied_to_the_administrator(admin):
     leaver = admin.create_user("Leaver")
     topic = leaver.open_topic("Farewell", "rude words")
-    admin.get(f"userdelete-uid-{leaver.id:x}")
+    admin.act(f"userdelete-uid-{leaver.id:x}")
     page = admin.read_topic(topic)
     assert "Post is deleted" in page and "rude words" not in page and "Leaver" not in page
 

@@ -6,11 +6,9 @@ import re
 
 import pytest
 from harness import Visitor
-from harness.pages import World, page_name
+from harness.pages import World, is_action, page_name
 
 TYPED = "'\"><evil onx=x>\\"
-# Pages that change something when they are merely opened.
-ACTION = re.compile("signout|.*(delete1?|rejudge|suspend|clear)$")
 # Of one page: there is no end to the sign-up pictures.
 MOST_VISITS = 40
 
@@ -43,7 +41,7 @@ def test_no_link_is_dead_and_nothing_typed_becomes_markup(world, who, language):
         url = waiting.pop()
         name = page_name(re.sub("^/(ru/|en/)?", "", url))
         in_language = url.startswith((f"/{language}/", "/sign", "/number"))
-        if url in seen or ACTION.match(name) or not in_language or visits[name] > MOST_VISITS:
+        if url in seen or is_action(name) or not in_language or visits[name] > MOST_VISITS:
             continue
         seen.add(url)
         visits[name] += 1

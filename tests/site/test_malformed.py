@@ -7,7 +7,7 @@ import pytest
 import requests
 from harness import Errors, Visitor
 from harness.client import encode
-from harness.pages import World, page_name
+from harness.pages import World, is_action, page_name
 
 ROUNDS = 12
 ENDING_THE_SESSION = ["signin", "signup", "signout", "userprops2", "userprops4", "userdelete"]
@@ -28,11 +28,13 @@ class Stream:
     def value(self):
         return self.random.choice(self.random.choice([NUMBERS, TEXTS, list(self.world.ids.values())]))
 
-    def address(self, path):
-        """Mostly keeps the ids, so that a request gets past the first check."""
+    def address(self, visitor, path):
+        """Mostly keeps the ids and an action's anchor, so that a request gets past the first checks."""
         if self.random.random() < 0.3:
             path = re.sub("(?<=id-)[0-9a-f]+", lambda _: self.in_url(), path)
         query = "&".join(f"{name}={self.in_url()}" for name in self.random.sample(QUERY_NAMES, 4))
+        if is_action(path):
+            query += f"&an={visitor.anchor if self.random.random() < 0.8 else self.in_url()}"
         return f"/{self.random.choice(['ru', 'en'])}/{path}?{query}"
 
     def in_url(self):
@@ -60,7 +62,7 @@ def test_every_page_answers_whatever_it_is_sent(new_site, who):
         if page_name(path) not in ENDING_THE_SESSION:
             assert visitor.is_signed_in() == (who != "guest")
         for _ in range(ROUNDS):
-            url = stream.address(path)
+            url = stream.address(visitor, path)
             answers = [visitor.get(url)] + ([stream.post(visitor, url, *world.forms[path])] if posts else [])
             for answer in answers:
                 assert answer.status in (200, 302, 400, 404) and answer.error != Errors.EXCEPTION, url

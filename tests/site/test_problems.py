@@ -37,8 +37,8 @@ def test_the_forms_store_what_was_typed_and_keep_what_they_do_not_carry(site, ad
 
 def test_the_creation_form_opens_without_the_first_section(new_site):
     admin = Visitor.admin(new_site().start())
-    admin.get(f"problemdelete-pid-{FIRST_PROBLEM:x}")
-    admin.get("sectiondelete-sid-1")
+    admin.act(f"problemdelete-pid-{FIRST_PROBLEM:x}")
+    admin.act("sectiondelete-sid-1")
     form = admin.get("volume-vid-1").link("Create problem")
     assert admin.fill(form, pnameen="Homeless").message == "Section must be chosen"
     admin.create_section("Second")
@@ -76,8 +76,8 @@ def test_test_pairs_take_their_numbers_from_the_form_or_the_file(admin):
         ["0", "in", ""], ["7", "<b>07.in", ""], ["9", "9.in", "9.out"], ["12", "3.in", ""]]
     assert admin.get(f"testinputtxt-tid-{test:x}").html == "a\r\nb\r\nc\r"
 
-    assert admin.get(f"testdelete-tid-{test:x}?ps=1").location == f"/en/{form}?ps=15"
-    assert admin.get(f"testdelete-tid-{test:x}").error == Errors.NO_ROW
+    assert admin.act(f"testdelete-tid-{test:x}?ps=1").location == f"/en/{form}?ps=15"
+    assert admin.act(f"testdelete-tid-{test:x}").error == Errors.NO_ROW
 
 
 def test_a_figure_is_found_by_its_problem_or_by_the_page_that_shows_it(admin, guest):
@@ -93,7 +93,7 @@ def test_a_figure_is_found_by_its_problem_or_by_the_page_that_shows_it(admin, gu
     assert guest.get("figureimageru?n=12&pid=fff", headers=shown_by).content == b"GIF89a"
     assert guest.get("figureimageru?n=12").error == Errors.NO_ROW
 
-    admin.get(f"figuredelete-fid-{id_in(listed.html, 'fid'):x}")
+    admin.act(f"figuredelete-fid-{id_in(listed.html, 'fid'):x}")
     assert guest.get(f"figureimage?pid={problem:x}").error == Errors.NO_ROW
 
 
@@ -140,7 +140,7 @@ def test_a_figure_is_as_secret_as_its_statement(admin, user, guest):
     draft, problem = (admin.create_problem(name, contest=contest) for name in ("Draft", "Final"))
     admin.add_figure(draft, 1, b"GIF89a")
     admin.add_figure(problem, 1, PNG)
-    admin.get(f"problemdelete-pid-{draft:x}")
+    admin.act(f"problemdelete-pid-{draft:x}")
     shown_by = {"Referer": f"http://school/en/problem-pid-{problem:x}"}
 
     def answers(visitor):
@@ -223,6 +223,6 @@ def test_each_judging_action_reaches_its_own_submissions_and_finds_the_way_back(
         (f"problemdelete-pid-{problem:x}?ps=1", f"/en/contest-cid-{contest:x}-sh-1?ps=1&smt=1", []),
     ]
     for action, way_back, verdicts in steps:
-        assert admin.get(action).location.startswith(way_back)
+        assert admin.act(action).location.startswith(way_back)
         settles_at(*verdicts)
-    assert {admin.get(action).error for action, _, _ in steps} == {Errors.NO_ROW}
+    assert {admin.act(action).error for action, _, _ in steps} == {Errors.NO_ROW}

@@ -36,7 +36,7 @@ def test_who_may_not_is_refused_and_changes_nothing(world):
     admitted = []
     for may, path, posts in world.pages():
         for role in filter(lambda role: role < may, May):
-            answers = [visitors[role].get(path)] + ([world.send(visitors[role], path)] if posts else [])
+            answers = [world.open(visitors[role], path)] + ([world.send(visitors[role], path)] if posts else [])
             admitted += [(role.name, path, page) for page in answers if not is_refusal(page)]
     assert admitted == []
     assert world.site.dump() == before
@@ -48,7 +48,7 @@ def test_who_may_is_served(world, role):
     for may, path, _ in world.pages():
         # There is nothing to download, and a sign-up picture is shown only a few times.
         if may <= role and page_name(path) not in ("distros", "numbercontent", "signout"):
-            page = world.send(somebody, path) if page_name(path) in SHOWN_BY else somebody.get(path)
+            page = world.send(somebody, path) if page_name(path) in SHOWN_BY else world.open(somebody, path)
             if page.status not in (200, 302) or page.error:
                 failed.append((path, page))
     assert failed == []

@@ -18,7 +18,8 @@ def test_a_user_signs_in_and_out(guest):
     assert "Problems solved: 0" in guest.get("")
 
     stolen = guest.session.cookies.copy()
-    guest.get("signout")
+    assert guest.get("signout").error == Errors.NOT_FROM_THE_SITE and guest.is_signed_in()
+    guest.get(guest.get("").link("Sign out"))
     assert guest.get("signin").soup.select_one("option[selected]").get_text() == "User01"
     guest.session.cookies = stolen
     assert not guest.is_signed_in()
@@ -73,9 +74,11 @@ def test_the_log_keeps_no_secret(site, user):
     page = user.request("POST", "usercreate?Password=in-query", data="upassword=in-body&uname=Mallory",
                         headers={"Content-Type": "application/x-www-form-urlencoded", "Authorization": "in-header"})
     assert page.error == Errors.ADMIN
+    assert user.get("signout?an=in-link").error == Errors.NOT_FROM_THE_SITE
     log = site.log()
     assert "ERROR=<<<err_must_be_admin>>> ip=127.0.0.1\r\nPOST /usercreate\r\nupassword=***\r\nuname=Mallory" in log
-    for secret in ["in-query", "in-body", "in-header", user.session.cookies["velmarionsession"]]:
+    assert "GET /signout\r\nan=***" in log
+    for secret in ["in-query", "in-body", "in-header", "in-link", user.session.cookies["velmarionsession"]]:
         assert secret not in log
 
 

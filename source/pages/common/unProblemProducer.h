@@ -31,6 +31,9 @@ class TProblemProducer : public TFormedPageProducer {
   std::string_view ProblemName() const { return Problem.GetName(Language); }
   // The URL of one of the problem's other pages, or of the problem's own.
   std::string Url(const TContextUrl<TProblem>& page) const { return page(Problem, ListContext, Language); }
+  std::string Url(const TActionUrl<TContextUrl<TProblem>>& action) const {
+    return action(User, Problem, ListContext, Language);
+  }
   std::string Url() const { return ProblemUrl(Problem, ListContext, Language); }
   // The first page of the list that the problem was reached from.
   std::string ListUrl() const { return Kind().FirstPageUrl(Kind().Of(Problem), ListContext, Language); }

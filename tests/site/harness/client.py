@@ -82,6 +82,10 @@ class Page:
         element = self.soup.find(id="m_text")
         return element and element.get_text(" ")
 
+    def confirmed_link(self, path):
+        """Where a link that asks first leads, found by the path that its address begins with."""
+        return re.search(rf"window\.location\.href='(/\w\w/{path}[^']*)'", self.html.replace(r"\x26", "&"))[1]
+
     def rows(self, selector="tr"):
         """The texts of the cells of each innermost table row."""
         rows = [row for row in self.soup.select(selector) if not row.find("tr")]
@@ -124,6 +128,15 @@ class Client:
 
     def get(self, path, **options):
         return self.request("GET", path, **options)
+
+    @property
+    def anchor(self):
+        """What the site writes into the links of actions for this visitor; it keeps the same in a cookie."""
+        return self.session.cookies.get("velmarionanchor", "")
+
+    def act(self, path, **options):
+        """Opens a page that changes something, by the link that the site writes for this visitor."""
+        return self.get(f"{path}{'&' if '?' in path else '?'}an={self.anchor}", **options)
 
     def follow(self, page):
         while page.location:

@@ -56,12 +56,19 @@ PAGES = {
 }
 
 
+# Pages that change something when they are merely opened. Their links carry the visitor's anchor.
+ACTION = re.compile("signout|.*(delete1?|rejudge|suspend|clear)$")
+
 # Pages that only receive a form, and the pages that show it.
 SHOWN_BY = {"topiccreate": "forum-fid-1", "topicstuffcreate": "topic-tid-{topic}", "printcreate": "printlist"}
 
 
 def page_name(path):
     return re.match("[a-z0-9]*", path)[0]
+
+
+def is_action(path):
+    return bool(ACTION.match(page_name(path)))
 
 
 def registered_pages():
@@ -124,6 +131,11 @@ class World:
         form, values = page.form(page.soup.select_one("form [name][id]")["name"])
         files = {each["name"]: ("1.txt", "1") for each in form.select("[type=file]")}
         return {name: value or "1" for name, value in values.items()} | files, bool(form.get("enctype"))
+
+    @staticmethod
+    def open(visitor, path):
+        """As the visitor would by following the site's own link."""
+        return visitor.act(path) if is_action(path) else visitor.get(path)
 
     def send(self, visitor, path):
         fields, multipart = self.forms[path]

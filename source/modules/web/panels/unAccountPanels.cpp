@@ -36,7 +36,7 @@ void WriteOwnAccountBox(TProducer& page) {
     box.Line(page.Text({"Всего попыток: {}", "Total submissions: {}"}, user.FATTEMPTSCOUNT));
     box.Line(page.Text({"Неудачных попыток: {}", "Rejected submissions: {}"}, user.FREJECTSCOUNT));
   }
-  box.Line(Link(SignOutUrl(page.Language), page.Text({"Выход", "Sign out"}))).Write();
+  box.Line(Link(SignOutUrl(page.User, page.Language), page.Text({"Выход", "Sign out"}))).Write();
 }
 
 }  // namespace
@@ -115,7 +115,7 @@ void WriteUserAdminBox(TProducer& page, const TUser& user) {
   TSideBox(page, AdminBoxTitle)
       .LinkItem(UserProps3Url(user, page.Language), ChangeNameCaption)
       .LinkItem(UserProps4Url(user, page.Language), {"Редактировать данные (админ)", "Edit data (admin)"})
-      .DeleteItem(UserDeleteUrl(user, page.Language), {"Удалить участника", "Delete user"},
+      .DeleteItem(UserDeleteUrl(page.User, user, page.Language), {"Удалить участника", "Delete user"},
                   {"Удалить участника ", "Sure to delete user "}, user.FNAME)
       .Write();
 }

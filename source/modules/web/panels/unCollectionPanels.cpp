@@ -82,7 +82,7 @@ void WriteCollectionAdminBox(TProducer& page, const TCollectionKind& kind, const
     box.RefusedItem({deleteCaption}, {phrase({"Чтобы удалить {}, удалите или перенесите из него все задачи.",
                                               "Delete or move all problems outside the {} in order to delete it."})});
   } else {
-    box.DeleteItem(kind.DeleteUrl(collection, page.Language), {deleteCaption},
+    box.DeleteItem(kind.DeleteUrl(page.User, collection, page.Language), {deleteCaption},
                    {phrase({"Удалить {} ", "Sure to delete {} "})}, collection.GetName(page.Language));
   }
   box.Write();

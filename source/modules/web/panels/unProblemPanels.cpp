@@ -24,7 +24,7 @@ void WriteProblemAdminBox(TProducer& page, const TProblem& problem, TListContext
                     {R"(Чтобы удалить задачу, снимите отметку "Готова" в настройках задачи!)",
                      R"(Uncheck "Ready" checkbox in problem properties in order to delete the problem!)"});
   } else {
-    box.DeleteItem(ProblemDeleteUrl(problem, context, page.Language), DeleteCaption,
+    box.DeleteItem(ProblemDeleteUrl(page.User, problem, context, page.Language), DeleteCaption,
                    {"Удалить задачу ", "Sure to delete problem "}, problem.GetName(page.Language));
   }
   box.Write();

@@ -10,7 +10,7 @@ using enum TSideBox::TTitle;
 void WriteTopicAdminBox(TProducer& page, const TTopic& topic) {
   TSideBox(page, AdminBoxTitle)
       .LinkItem(TopicPropsUrl(topic, page.Language), {"Настройки темы", "Topic properties"})
-      .DeleteItem(TopicDeleteUrl(topic, page.Language), {"Удалить тему", "Delete topic"},
+      .DeleteItem(TopicDeleteUrl(page.User, topic, page.Language), {"Удалить тему", "Delete topic"},
                   {"Удалить тему ", "Sure to delete topic "}, topic.GetName(page.Language))
       .Write();
 }

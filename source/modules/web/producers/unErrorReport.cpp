@@ -14,7 +14,8 @@ constexpr std::string_view Mask = "***";
 bool IsSecret(std::string_view name) {
   constexpr std::string_view Words[] = {"password", "session", "anchor", "cookie", "authorization"};
   const std::string lower = LowerCaseText(name);
-  return std::ranges::any_of(Words, [&](std::string_view word) { return lower.find(word) != std::string::npos; });
+  return lower == AnchorParam ||
+         std::ranges::any_of(Words, [&](std::string_view word) { return lower.find(word) != std::string::npos; });
 }
 
 std::string Describe(const TIdHTTPRequestInfoFromApache& request) {

@@ -77,6 +77,11 @@ bool TProducer::RequireSignIn() { return Require(LoggedOn, WhyNotSignedIn); }
 
 bool TProducer::RequireAdmin() { return RequireSignIn() && Require(IsAdmin, TStatus::err_must_be_admin); }
 
+bool TProducer::RequireAnchor() {
+  const bool proven = LoggedOn && !User.FANCHOR.empty() && SameSecret(Param(AnchorParam), User.FANCHOR);
+  return Require(proven, TStatus::err_invalid_session);
+}
+
 bool TProducer::RequireOwner(int userId) {
   IsOwner = LoggedOn && User.FID == userId;
   return Require(IsOwner || IsAdmin, TStatus::err_must_be_owner);

@@ -51,6 +51,9 @@ class TProducer : public TLocalMarkup {
   [[nodiscard]] bool Require(bool condition, TStatus otherwise) { return Step(condition ? TStatus::Ok : otherwise); }
   [[nodiscard]] bool RequireSignIn();
   [[nodiscard]] bool RequireAdmin();
+  // An action, a GET that changes data, first proves that it follows a link that the site wrote for the signed-in
+  // user: it carries the user's anchor, which no other site can know.
+  [[nodiscard]] bool RequireAnchor();
   // Sets IsOwner. An administrator passes too.
   [[nodiscard]] bool RequireOwner(int userId);
   [[nodiscard]] bool ReadId(std::string_view name, int& id);

@@ -19,7 +19,7 @@ struct TCollectionKind {
   TPlainUrl ListUrl;
   TPlainUrl CreateUrl;
   TIdUrl<TCollection> PropsUrl;
-  TIdUrl<TCollection> DeleteUrl;
+  TActionUrl<TIdUrl<TCollection>> DeleteUrl;
   TIdUrl<TCollection> DiscussUrl;
   std::string (TProblem::*GetProblemName)(TLanguage) const;
 

@@ -52,6 +52,24 @@ class TUrl {
 // Where the pager puts each page's number.
 constexpr std::string_view AnyPage = "%s";
 
+// The parameter of an action's link that carries the anchor of the user that the link was written for.
+constexpr std::string_view AnchorParam = "an";
+
+// Appends the user's anchor to a link that changes data when it is followed.
+std::string WithAnchor(std::string url, const TUser& actor);
+
+// The link of an action: what `Form` writes, with the anchor of the signed-in user who is offered it. The anchor is a
+// secret that only the site's own pages hand out, so an address that somebody else writes and a user follows does
+// nothing.
+template <class TForm>
+struct TActionUrl {
+  TForm Form;
+
+  std::string operator()(const TUser& actor, const auto&... arguments) const {
+    return WithAnchor(Form(arguments...), actor);
+  }
+};
+
 struct TPlainUrl {
   std::string_view Path;
 

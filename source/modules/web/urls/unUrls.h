@@ -1,5 +1,6 @@
 // Every link that the site writes. The results are ready for an attribute: query pairs are joined by "&amp;".
 // A page's form posts to the page's own URL unless there is a FormUrl for it. For a pager, pass AnyPage as the page.
+// The link of an action, a page that changes data when it is opened, is written for the signed-in user given first.
 #pragma once
 
 #include <string>
@@ -28,24 +29,24 @@ inline constexpr TPlainUrl UserListCsvUploadUrl{IsUserListCsvUploadPath.Path};
 inline constexpr TPlainUrl VolumeCreateUrl{IsVolumeCreatePath.Path};
 inline constexpr TPlainUrl VolumeListUrl{IsVolumeListPath.Path};
 inline constexpr TSignUrl SignInUrl{IsSignInPath.Path};
-inline constexpr TSignUrl SignOutUrl{IsSignOutPath.Path};
+inline constexpr TActionUrl<TSignUrl> SignOutUrl{{IsSignOutPath.Path}};
 inline constexpr TSignUrl SignUpUrl{IsSignUpPath.Path};
 
 // Contests, sections and volumes.
 inline constexpr TCollectionUrl ContestUrl{IsContestPath.Path, "cid"};
 inline constexpr TIdUrl<TCollection> ContestAcceptListUrl{IsContestAcceptListPath.Path, "cid"};
 inline constexpr TIdUrl<TCollection> ContestAttemptListUrl{IsContestAttemptListPath.Path, "cid"};
-inline constexpr TIdUrl<TCollection> ContestDeleteUrl{IsContestDeletePath.Path, "cid"};
+inline constexpr TActionUrl<TIdUrl<TCollection>> ContestDeleteUrl{{IsContestDeletePath.Path, "cid"}};
 inline constexpr TIdUrl<TCollection> ContestDiscussUrl{IsContestDiscussPath.Path, "cid"};
 inline constexpr TIdUrl<TCollection> ContestPropsUrl{IsContestPropsPath.Path, "cid"};
 inline constexpr TScoreboardUrl ContestScoreboardUrl{IsContestScoreboardPath.Path};
 inline constexpr TScoreboardUrl ContestScoreboardGridUrl{IsContestScoreboardGridPath.Path};
 inline constexpr TCollectionUrl SectionUrl{IsSectionPath.Path, "sid"};
-inline constexpr TIdUrl<TCollection> SectionDeleteUrl{IsSectionDeletePath.Path, "sid"};
+inline constexpr TActionUrl<TIdUrl<TCollection>> SectionDeleteUrl{{IsSectionDeletePath.Path, "sid"}};
 inline constexpr TIdUrl<TCollection> SectionDiscussUrl{IsSectionDiscussPath.Path, "sid"};
 inline constexpr TIdUrl<TCollection> SectionPropsUrl{IsSectionPropsPath.Path, "sid"};
 inline constexpr TCollectionUrl VolumeUrl{IsVolumePath.Path, "vid"};
-inline constexpr TIdUrl<TCollection> VolumeDeleteUrl{IsVolumeDeletePath.Path, "vid"};
+inline constexpr TActionUrl<TIdUrl<TCollection>> VolumeDeleteUrl{{IsVolumeDeletePath.Path, "vid"}};
 inline constexpr TIdUrl<TCollection> VolumeDiscussUrl{IsVolumeDiscussPath.Path, "vid"};
 inline constexpr TIdUrl<TCollection> VolumePropsUrl{IsVolumePropsPath.Path, "vid"};
 
@@ -57,30 +58,32 @@ inline constexpr TContextUrl<TProblem> JudgeCreateUrl{IsJudgeCreatePath.Path, "p
 inline constexpr TContextUrl<TProblem> JudgeListUrl{IsJudgeListPath.Path, "pid"};
 inline constexpr TContextUrl<TProblem> ProblemAcceptListUrl{IsProblemAcceptListPath.Path, "pid"};
 inline constexpr TContextUrl<TProblem> ProblemAttemptListUrl{IsProblemAttemptListPath.Path, "pid"};
-inline constexpr TContextUrl<TProblem> ProblemClearUrl{IsProblemClearPath.Path, "pid"};
-inline constexpr TContextUrl<TProblem> ProblemDeleteUrl{IsProblemDeletePath.Path, "pid"};
+inline constexpr TActionUrl<TContextUrl<TProblem>> ProblemClearUrl{{IsProblemClearPath.Path, "pid"}};
+inline constexpr TActionUrl<TContextUrl<TProblem>> ProblemDeleteUrl{{IsProblemDeletePath.Path, "pid"}};
 inline constexpr TContextUrl<TProblem> ProblemParticipantListUrl{IsProblemParticipantListPath.Path, "pid"};
 inline constexpr TContextUrl<TProblem> ProblemProps1Url{IsProblemProps1Path.Path, "pid"};
 inline constexpr TContextUrl<TProblem> ProblemProps2Url{IsProblemProps2Path.Path, "pid"};
-inline constexpr TContextUrl<TProblem> ProblemRejudgeUrl{IsProblemRejudgePath.Path, "pid"};
+inline constexpr TActionUrl<TContextUrl<TProblem>> ProblemRejudgeUrl{{IsProblemRejudgePath.Path, "pid"}};
 inline constexpr TContextUrl<TProblem> ProblemStatementEnUrl{IsProblemStatementEnPath.Path, "pid"};
 inline constexpr TContextUrl<TProblem> ProblemStatementRuUrl{IsProblemStatementRuPath.Path, "pid"};
-inline constexpr TContextUrl<TProblem> ProblemSuspendUrl{IsProblemSuspendPath.Path, "pid"};
+inline constexpr TActionUrl<TContextUrl<TProblem>> ProblemSuspendUrl{{IsProblemSuspendPath.Path, "pid"}};
 inline constexpr TContextUrl<TProblem> ProblemZipDownloadUrl{IsProblemZipDownloadPath.Path, "pid"};
 inline constexpr TContextUrl<TProblem> ProblemZipUploadUrl{IsProblemZipUploadPath.Path, "pid"};
 inline constexpr TContextUrl<TProblem> TestCreateUrl{IsTestCreatePath.Path, "pid"};
 inline constexpr TContextUrl<TProblem> TestListUrl{IsTestListPath.Path, "pid"};
 inline constexpr TContextUrl<TProblemWatch> AttemptCreateUrl{IsAttemptCreatePath.Path, "pwid"};
 inline constexpr TContextUrl<TProblemWatch> AttemptListUrl{IsAttemptListPath.Path, "pwid"};
-inline constexpr TContextUrl<TProblemWatch> ProblemWatchClearUrl{IsProblemWatchClearPath.Path, "pwid"};
-inline constexpr TContextUrl<TProblemWatch> ProblemWatchRejudgeUrl{IsProblemWatchRejudgePath.Path, "pwid"};
-inline constexpr TContextUrl<TProblemWatch> ProblemWatchSuspendUrl{IsProblemWatchSuspendPath.Path, "pwid"};
-inline constexpr TContextUrl<TFigure> FigureDeleteUrl{IsFigureDeletePath.Path, "fid"};
-inline constexpr TContextUrl<TJudge> JudgeDeleteUrl{IsJudgeDeletePath.Path, "jid"};
-inline constexpr TContextUrl<TTest> TestDeleteUrl{IsTestDeletePath.Path, "tid"};
-inline constexpr TAttemptActionUrl AttemptDeleteUrl{IsAttemptDeletePath.Path};
-inline constexpr TAttemptActionUrl AttemptRejudgeUrl{IsAttemptRejudgePath.Path};
-inline constexpr TAttemptActionUrl AttemptSuspendUrl{IsAttemptSuspendPath.Path};
+inline constexpr TActionUrl<TContextUrl<TProblemWatch>> ProblemWatchClearUrl{{IsProblemWatchClearPath.Path, "pwid"}};
+inline constexpr TActionUrl<TContextUrl<TProblemWatch>> ProblemWatchRejudgeUrl{
+    {IsProblemWatchRejudgePath.Path, "pwid"}};
+inline constexpr TActionUrl<TContextUrl<TProblemWatch>> ProblemWatchSuspendUrl{
+    {IsProblemWatchSuspendPath.Path, "pwid"}};
+inline constexpr TActionUrl<TContextUrl<TFigure>> FigureDeleteUrl{{IsFigureDeletePath.Path, "fid"}};
+inline constexpr TActionUrl<TContextUrl<TJudge>> JudgeDeleteUrl{{IsJudgeDeletePath.Path, "jid"}};
+inline constexpr TActionUrl<TContextUrl<TTest>> TestDeleteUrl{{IsTestDeletePath.Path, "tid"}};
+inline constexpr TActionUrl<TAttemptActionUrl> AttemptDeleteUrl{{IsAttemptDeletePath.Path}};
+inline constexpr TActionUrl<TAttemptActionUrl> AttemptRejudgeUrl{{IsAttemptRejudgePath.Path}};
+inline constexpr TActionUrl<TAttemptActionUrl> AttemptSuspendUrl{{IsAttemptSuspendPath.Path}};
 
 // Stored texts.
 inline constexpr TTextViewUrl<TAttempt> AttemptReportTxtUrl{IsAttemptReportTxtPath.Path, "aid"};
@@ -98,13 +101,13 @@ inline constexpr TTextViewUrl<TTest> TestPatternTxtUrl{IsTestPatternTxtPath.Path
 inline constexpr TDiscussionUrl<TForum> ForumUrl{IsForumPath.Path, "fid"};
 inline constexpr TDiscussionUrl<TTopic> TopicUrl{IsTopicPath.Path, "tid"};
 inline constexpr TIdUrl<TForum> TopicCreateUrl{IsTopicCreatePath.Path, "fid"};
-inline constexpr TIdUrl<TTopic> TopicDeleteUrl{IsTopicDeletePath.Path, "tid"};
+inline constexpr TActionUrl<TIdUrl<TTopic>> TopicDeleteUrl{{IsTopicDeletePath.Path, "tid"}};
 inline constexpr TIdUrl<TTopic> TopicPropsUrl{IsTopicPropsPath.Path, "tid"};
 inline constexpr TIdUrl<TTopic> TopicStuffCreateUrl{IsTopicStuffCreatePath.Path, "tid"};
-inline constexpr TIdUrl<TTopicReply> TopicStuffDelete1Url{IsTopicStuffDelete1Path.Path, "trid"};
+inline constexpr TActionUrl<TIdUrl<TTopicReply>> TopicStuffDelete1Url{{IsTopicStuffDelete1Path.Path, "trid"}};
 
 // Users.
-inline constexpr TIdUrl<TUser> UserDeleteUrl{IsUserDeletePath.Path, "uid"};
+inline constexpr TActionUrl<TIdUrl<TUser>> UserDeleteUrl{{IsUserDeletePath.Path, "uid"}};
 inline constexpr TIdUrl<TUser> UserProps1Url{IsUserProps1Path.Path, "uid"};
 inline constexpr TIdUrl<TUser> UserProps2Url{IsUserProps2Path.Path, "uid"};
 inline constexpr TIdUrl<TUser> UserProps3Url{IsUserProps3Path.Path, "uid"};

@@ -199,8 +199,8 @@ std::string TAttemptTable::TestName(const TAttempt& attempt) const {
 }
 
 std::string TAttemptTable::Actions(const TAttempt& attempt) const {
-  const auto url = [&](const TAttemptActionUrl& action) {
-    return action(attempt, ListContext, UserOrder, View, Page.Language);
+  const auto url = [&](const TActionUrl<TAttemptActionUrl>& action) {
+    return action(Page.User, attempt, ListContext, UserOrder, View, Page.Language);
   };
   const std::string subject =
       ShowsAuthors() ? Page.QuestionAbout({"попытку участника ", "the submission of user "}, attempt.Author->FNAME)

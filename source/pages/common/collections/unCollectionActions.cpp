@@ -7,7 +7,7 @@ namespace velmarion {
 void TCollectionDeleteProducer::Serve() {
   TCollection& collection = Table.New(Recycle);
   if (!IsGet() || !RequireAdmin() || !ReadId(Table.IdName(), collection.FID)) return;  // silent: Apache answers
-  if (!Step(Table.GetByID(Executor, collection))) return ReportPageError(*this);
+  if (!RequireAnchor() || !Step(Table.GetByID(Executor, collection))) return ReportPageError(*this);
 
   // Every problem outside the other collections names row 0.
   if (collection.FPROBLEMSCOUNT > 0 || collection.FID == 0)

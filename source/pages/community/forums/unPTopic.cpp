@@ -101,7 +101,7 @@ class TTopicPR final : public TForumProducer {
         fmt::format("({}: {})", number, HtmlDecode(post.Author->Loaded ? post.Author->FNAME : DeletedAuthor));
     const std::string deletion =
         ConfirmLink(Text({"удалить", "delete"}), Text({"Удалить реплику?", "Sure to delete post?"}),
-                    TopicStuffDelete1Url(post, Language), attributes);
+                    TopicStuffDelete1Url(User, post, Language), attributes);
     return Join(" / ",
                 {answer({"ответить", "reply"}, quote(source)),
                  answer({"цитировать", "quote"}, quote(Join(CrLf, {source, HtmlDecode(post.GetInfo(Language))}))),

@@ -14,7 +14,8 @@ class TTopicDeletePR final : public TForumProducer {
   void Serve() override {
     if (!IsGet() || !RequireAdmin() || !ReadId("tid", Topic.FID)) return;  // silent: Apache answers
 
-    if (!Step(Executor.TopicGetByID(Topic)) || !LoadForum(Topic.FFORUMID)) return ReportPageError(*this);
+    if (!RequireAnchor() || !Step(Executor.TopicGetByID(Topic)) || !LoadForum(Topic.FFORUMID))
+      return ReportPageError(*this);
     if (Topic.HasPosts()) return Refuse(TStatus::err_topic_not_empty);
     if (!Step(Executor.TopicDelete(Topic))) return ReportPageError(*this);
     Redirect(ForumUrl(Forum, UsualTopicOrder, 1, Language));

@@ -14,7 +14,7 @@ class TTopicStuffDelete1PR final : public TForumProducer {
  private:
   void Serve() override {
     if (!IsGet() || !RequireAdmin() || !ReadId("trid", Post.FID)) return;  // silent: Apache answers
-    if (!Step(Executor.TopicReplyGetByID(Post))) return ReportPageError(*this);
+    if (!RequireAnchor() || !Step(Executor.TopicReplyGetByID(Post))) return ReportPageError(*this);
 
     TTopic topic(Recycle, Post.FTOPICID);
     if (!Step(Executor.TopicGetByID(topic)) || !Step(Executor.TopicReplyDelete(Post))) return ReportPageError(*this);

@@ -15,7 +15,7 @@ class TSignOutPR final : public TProducer {
     if (!IsGet()) return;
 
     if (LoggedOn) {
-      if (!RenewSession(*this, User)) return ReportPageError(*this);
+      if (!RequireAnchor() || !RenewSession(*this, User)) return ReportPageError(*this);
       SetCookie(SessionCookie, DeletedCookieValue);
       SetCookie(AnchorCookie, DeletedCookieValue);
     }

@@ -15,7 +15,7 @@ class TUserDeletePR final : public TProducer {
     if (!IsGet() || !RequireAdmin() || !ReadId("uid", Target.FID)) return;  // silent: Apache answers
 
     const bool deleted =
-        Step(Executor.UserGetByID(Target)) &&
+        RequireAnchor() && Step(Executor.UserGetByID(Target)) &&
         Step(Executor.UserDelete(Target, User.FID, "<i>Реплика удалена</i>", "<i>Post is deleted</i>"));
     if (!deleted) return ReportPageError(*this);
     Redirect(UsersUrl(Language));

@@ -5,7 +5,8 @@ namespace velmarion {
 void TAttemptActionProducer::Serve() {
   if (!IsGet() || !RequireAdmin() || !ReadId("aid", Attempt.FID)) return;  // silent: Apache answers
 
-  const bool done = Step(Executor.AttemptGetByID(Attempt)) && LoadProblem(Attempt.FPROBLEMID) && Apply(Attempt);
+  const bool done =
+      RequireAnchor() && Step(Executor.AttemptGetByID(Attempt)) && LoadProblem(Attempt.FPROBLEMID) && Apply(Attempt);
   if (!done) return ReportPageError(*this);
   if (const std::string url = WayBack(); !url.empty()) Redirect(url);
 }
@@ -34,7 +35,8 @@ void TWatchActionProducer::Serve() {
   TProblemWatch watch(Recycle);
   if (!IsGet() || !RequireAdmin() || !ReadId("pwid", watch.FID)) return;
 
-  const bool done = Step(Executor.ProblemWatchGetByID(watch)) && LoadProblem(watch.FPROBLEMID) && Apply(watch);
+  const bool done =
+      RequireAnchor() && Step(Executor.ProblemWatchGetByID(watch)) && LoadProblem(watch.FPROBLEMID) && Apply(watch);
   if (!done) return ReportPageError(*this);
   Redirect(ProblemUrl(Problem, ListContext, TSubView::Own, watch.FID, Language));
 }
@@ -42,7 +44,7 @@ void TWatchActionProducer::Serve() {
 void TProblemActionProducer::Serve() {
   if (!IsGet() || !RequireAdmin() || !ReadId("pid", Problem.FID)) return;
 
-  if (!LoadProblem(Problem.FID) || !Apply(Problem)) return ReportPageError(*this);
+  if (!RequireAnchor() || !LoadProblem(Problem.FID) || !Apply(Problem)) return ReportPageError(*this);
   Redirect(WayBack());
 }
 

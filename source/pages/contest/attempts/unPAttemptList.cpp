@@ -32,8 +32,8 @@ class TAttemptListPR final : public TPageProducer {
   }
 
   void OfferBulkActions() {
-    const auto url = [&](const TContextUrl<TProblemWatch>& action) {
-      return action(Watch, Table.ListContext, Language);
+    const auto url = [&](const TActionUrl<TContextUrl<TProblemWatch>>& action) {
+      return action(User, Watch, Table.ListContext, Language);
     };
     Table.OfferBulkActions(QuestionAbout({"попытки участника ", "submissions of user "}, Watch.Author->FNAME),
                            {url(ProblemWatchRejudgeUrl), url(ProblemWatchSuspendUrl), url(ProblemWatchClearUrl)});

@@ -14,8 +14,8 @@ class TJudgeDeletePR final : public TProblemProducer {
   void Serve() override {
     if (!IsGet() || !RequireAdmin() || !ReadId("jid", Checker.FID)) return;  // silent: Apache answers
 
-    const bool deleted =
-        Step(Executor.JudgeGetByID(Checker)) && LoadProblem(Checker.FPROBLEMID) && Step(Executor.JudgeDelete(Checker));
+    const bool deleted = RequireAnchor() && Step(Executor.JudgeGetByID(Checker)) && LoadProblem(Checker.FPROBLEMID) &&
+                         Step(Executor.JudgeDelete(Checker));
     if (!deleted) return ReportPageError(*this);
     Redirect(Url(JudgeCreateUrl));
   }

@@ -58,7 +58,7 @@ class TJudgeListPR final : public TProblemProducer {
 
   std::string DeleteLink(const TJudge& checker) const {
     return DeletePartLink({"чекер", "checker"}, fmt::format(R"("{}")", HtmlDecode(checker.FCHECKERSRCFN)),
-                          JudgeDeleteUrl(checker, ListContext, Language));
+                          JudgeDeleteUrl(User, checker, ListContext, Language));
   }
 
   TJudgesPack Checkers{Recycle};

@@ -14,8 +14,8 @@ class TFigureDeletePR final : public TProblemProducer {
   void Serve() override {
     if (!IsGet() || !RequireAdmin() || !ReadId("fid", Figure.FID)) return;  // silent: Apache answers
 
-    const bool deleted =
-        Step(Executor.FigureGetByID(Figure)) && LoadProblem(Figure.FPROBLEMID) && Step(Executor.FigureDelete(Figure));
+    const bool deleted = RequireAnchor() && Step(Executor.FigureGetByID(Figure)) && LoadProblem(Figure.FPROBLEMID) &&
+                         Step(Executor.FigureDelete(Figure));
     if (!deleted) return ReportPageError(*this);
     Redirect(Url(FigureCreateUrl));
   }

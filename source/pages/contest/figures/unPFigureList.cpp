@@ -34,7 +34,7 @@ class TFigureListPR final : public TProblemProducer {
   void AddFigure(TTable& table, const TFigure& figure) const {
     const std::string url = FigureImageRuUrl(figure, Problem, Language);
     const std::string deleteLink = DeletePartLink({"рисунок", "figure"}, fmt::format(R"("{}")", figure.FNUMBER),
-                                                  FigureDeleteUrl(figure, ListContext, Language));
+                                                  FigureDeleteUrl(User, figure, ListContext, Language));
     table.Row({TCell(std::to_string(figure.FNUMBER)).Right().Width(17),
                TCell(HtmlEncode(fmt::format(R"(<img src="{}" border="0" />)", url))).Width(65),
                TCell(deleteLink).Width(8), TCell().Width(10)});

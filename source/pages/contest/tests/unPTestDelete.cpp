@@ -14,8 +14,8 @@ class TTestDeletePR final : public TProblemProducer {
   void Serve() override {
     if (!IsGet() || !RequireAdmin() || !ReadId("tid", Test.FID)) return;  // silent: Apache answers
 
-    const bool deleted =
-        Step(Executor.TestGetByID(Test)) && LoadProblem(Test.FPROBLEMID) && Step(Executor.TestDelete(Test));
+    const bool deleted = RequireAnchor() && Step(Executor.TestGetByID(Test)) && LoadProblem(Test.FPROBLEMID) &&
+                         Step(Executor.TestDelete(Test));
     if (!deleted) return ReportPageError(*this);
     Redirect(Url(TestCreateUrl));
   }

@@ -62,7 +62,8 @@ class TTestListPR final : public TProblemProducer {
   }
 
   std::string DeleteLink(const TTest& test) const {
-    return DeletePartLink({"тест", "test"}, std::to_string(test.FNUMBER), TestDeleteUrl(test, ListContext, Language));
+    return DeletePartLink({"тест", "test"}, std::to_string(test.FNUMBER),
+                          TestDeleteUrl(User, test, ListContext, Language));
   }
 
   TTestsPack Tests{Recycle};

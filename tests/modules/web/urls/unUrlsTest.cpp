@@ -17,6 +17,8 @@ TEST(Urls, AreWrittenAsBookmarksKnowThem) {
   const TProblem problem(recycle, 0x2b);
   const TForum forum(recycle, 2);
   const TUser user(recycle, 0xff);
+  TUser admin(recycle, 1);
+  admin.FANCHOR = "5eed";
   const TAttempt attempt(recycle, 5);
   TFigure figure(recycle);
   figure.FNUMBER = 10;
@@ -27,8 +29,10 @@ TEST(Urls, AreWrittenAsBookmarksKnowThem) {
       {ForumUrl(forum, TopicsByLastPost, AnyPage, English), "/en/forum-fid-2-sh-%s"},
       {ForumUrl(forum, TopicsByCreation, 1, English), "/en/forum-fid-2-sh-1?ts=3c"},
       {ProblemUrl(problem, VolumeByPrefix, English), "/en/problem-pid-2b?ps=29&amp;smt=7&amp;smpwid=0"},
-      {AttemptDeleteUrl(attempt, SectionByPrefix, UsersByName, TSubView::UserAll, English),
-       "/en/attemptdelete-aid-5?ps=15&amp;us=52&amp;smt=d"},
+      {AttemptDeleteUrl(admin, attempt, SectionByPrefix, UsersByName, TSubView::UserAll, English),
+       "/en/attemptdelete-aid-5?ps=15&amp;us=52&amp;smt=d&amp;an=5eed"},
+      {UserDeleteUrl(admin, user, Russian), "/ru/userdelete-uid-ff?an=5eed"},
+      {SignOutUrl(admin, English), "/signout-lang-2?an=5eed"},
       {AttemptSolverSrcUrl(attempt, InPlace, English), "/en/attemptsolversrc-aid-5?inplace=yes"},
       {GuideUrl(user, UsersByAccepts, "", Russian), "/ru/guide-uid-ff?us=50"},
       {FigureImageRuUrl(figure, problem, Russian), "/ru/figureimageru?n=10&pid=2b"},
