@@ -92,6 +92,20 @@ def test_each_table_has_its_rows_marks_and_way_back(story, admin):
     assert "No submissions yet" in admin.get("contestattemptlist-cid-0")
 
 
+def test_an_action_on_a_submission_whose_author_or_contest_is_gone_changes_nothing(site, story, admin):
+    gone = {"author": f"update DATTEMPT set FAUTHORID = -FAUTHORID where FID = {story.wrong}",
+            "contest": f"update DPROBLEM set FCONTESTID = -FCONTESTID where FID = {FIRST_PROBLEM}"}
+    row = f"select FVERDICT, FTESTID, FPROBLEMWATCHID from DATTEMPT where FID = {story.wrong}"
+    before = site.sql(row)
+    for what, flip in gone.items():
+        with meanwhile(site, flip, flip):
+            for action in "attemptrejudge", "attemptsuspend", "attemptdelete":
+                for view in "3", "7", "d":
+                    page = admin.act(f"{action}-aid-{story.wrong:x}?smt={view}")
+                    assert page.error == Errors.NO_ROW, (what, action, view)
+    assert site.sql(row) == before
+
+
 def test_a_contests_table_merges_its_problems_newest_first(site, story, admin):
     numbers, prefixes, notes = "0, " * 12, "'', " * 6, ", ''" * 4
     site.sql(f"execute procedure DPROBLEM_CREATE(1000, {story.contest}, 0, 0, 'now', {numbers}{prefixes}'Z', 'Z'{notes})")

@@ -5,10 +5,17 @@ namespace velmarion {
 void TAttemptActionProducer::Serve() {
   if (!IsGet() || !RequireAdmin() || !ReadId("aid", Attempt.FID)) return;  // silent: Apache answers
 
-  const bool done =
-      RequireAnchor() && Step(Executor.AttemptGetByID(Attempt)) && LoadProblem(Attempt.FPROBLEMID) && Apply(Attempt);
+  const bool done = RequireAnchor() && Step(Executor.AttemptGetByID(Attempt)) && LoadProblem(Attempt.FPROBLEMID) &&
+                    LoadWayBack() && Apply(Attempt);
   if (!done) return ReportPageError(*this);
   if (const std::string url = WayBack(); !url.empty()) Redirect(url);
+}
+
+// The tables that offer the actions lead back to the author's page or the contest's, so both must still be there.
+bool TAttemptActionProducer::LoadWayBack() {
+  Attempt.Author->FID = Attempt.FAUTHORID;
+  Problem.Contest->FID = Problem.FCONTESTID;
+  return Step(Executor.UserGetByID(*Attempt.Author)) && Step(Executor.ContestGetByID(*Problem.Contest));
 }
 
 std::string TAttemptActionProducer::WayBack() const {
@@ -25,7 +32,6 @@ std::string TAttemptActionProducer::WayBack() const {
     case TSubView::User:
     case TSubView::UserAccepted:
     case TSubView::UserAll:
-      Attempt.Author->FID = Attempt.FAUTHORID;
       return UserUrl(*Attempt.Author, ReadContext("us", TListContext::UsersByAccepts), view, Language);
     default: return {};
   }

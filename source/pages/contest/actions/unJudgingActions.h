@@ -26,6 +26,8 @@ class TAttemptActionProducer : public TJudgingActionProducer<TAttempt> {
 
  private:
   void Serve() final;
+  // The submission's author and the contest of its problem.
+  [[nodiscard]] bool LoadWayBack();
   // Empty when "smt" names no page with a table of submissions.
   std::string WayBack() const;
 
