@@ -1,5 +1,9 @@
 """Signing in and out, and what the first pages show to whom."""
 
+import concurrent.futures
+import itertools
+import threading
+
 from harness import Errors, Visitor
 
 # The digest of "47" in the form that older databases hold.
@@ -68,6 +72,34 @@ def test_an_old_digest_is_accepted_once_and_replaced(site, guest):
     guest.sign_in(2, "47")
     assert site.value("select FPASSCRYPT from DUSER where FID = 2").startswith("$y$")
     guest.sign_in(2, "47")
+
+
+def test_replacing_an_old_digest_keeps_a_ban_stored_meanwhile(site, admin):
+    olaf = admin.create_user("Olaf", password="47")
+    form = f"userprops4-uid-{olaf.id:x}"
+    # Every sign-in then replaces the digest, each time after reading the row without the lock.
+    site.sql(f"""update DUSER set FPASSCRYPT = x'{OLD_DIGEST}' where FID = {olaf.id};
+        set term ^;
+        create trigger KEEP_OLD_DIGEST for DUSER before update as begin
+          if (new.FID = {olaf.id} and new.FPASSCRYPT starting with '$y$') then new.FPASSCRYPT = old.FPASSCRYPT;
+        end^
+        set term ;^""")
+
+    def sign_in_until_banned(successes, under_way, banned):
+        while Visitor(site).try_sign_in(olaf.id, "47").location:
+            if next(successes) == 16:
+                under_way.set()
+            if banned.done():
+                return
+
+    # A ban lands among sign-ins that each take a hash's time between their read and their write.
+    for _ in range(8):
+        admin.post(form, ubanned=None)
+        successes, under_way = itertools.count(1), threading.Event()
+        with concurrent.futures.ThreadPoolExecutor(5) as pool:
+            banned = pool.submit(lambda: under_way.wait(60) and admin.post(form, ubanned="yes"))
+            list(pool.map(lambda _: sign_in_until_banned(successes, under_way, banned), range(4)))
+        assert Visitor(site).try_sign_in(olaf.id, "47").message == "Your account is banned"
 
 
 def test_the_log_keeps_no_secret(site, user):

@@ -67,6 +67,8 @@ class TExecutor : public TRecycleObject {
   TStatus UserCreate(TUser& user);
   TStatus UserProps(const TUser& user);       // all but FREGISTERED, the counters, FSESSION and FANCHOR
   TStatus UserSetSession(const TUser& user);  // FIPADDRESS, FSESSION, FANCHOR
+  // FPASSCRYPT, only while the row still holds `old`: a password set meanwhile stays.
+  TStatus UserReplacePassCrypt(const TUser& user, std::string_view old);
   // The user's posts pass to the ancestor and take the two texts.
   TStatus UserDelete(const TUser& user, int ancestorId, std::string_view textRu, std::string_view textEn);
 

@@ -76,6 +76,11 @@ TStatus TExecutor::UserSetSession(const TUser& user) {
                            user.FSESSION, user.FANCHOR, user.FID));
 }
 
+TStatus TExecutor::UserReplacePassCrypt(const TUser& user, std::string_view old) {
+  return Write(Engine,
+               Sql("update DUSER set FPASSCRYPT = ? where FID = ? and FPASSCRYPT = ?", user.FPASSCRYPT, user.FID, old));
+}
+
 TStatus TExecutor::UserDelete(const TUser& user, int ancestorId, std::string_view textRu, std::string_view textEn) {
   return Write(Engine, Procedure("DUSER_DELETE", user.FID, ancestorId, textRu, textEn));
 }

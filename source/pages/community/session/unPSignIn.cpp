@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "modules/core/text/unNumbers.h"
 #include "modules/core/text/unText.h"
 #include "modules/core/unPassword.h"
@@ -5,6 +7,7 @@
 #include "modules/web/producers/unPageProducer.h"
 #include "pages/community/session/unSession.h"
 #include "pages/community/unCommunityPages.h"
+#include "pages/community/users/unAccount.h"
 
 namespace velmarion {
 namespace {
@@ -47,11 +50,13 @@ class TSignInPR final : public TFormedPageProducer {
     EnterSite(*this, Target);
   }
 
-  // Signing in is the only time that the password behind an old digest is known.
+  // Signing in is the only time that the password behind an old digest is known. The row was read without the
+  // accounts' lock, so only the digest is written: a ban or a name stored since then stays, and so does a new password.
   bool ReplaceOldDigest(std::string_view password) {
     if (!IsLegacyPassCrypt(Target.FPASSCRYPT)) return true;
-    Target.FPASSCRYPT = HashPassword(password);
-    return Step(Executor.UserProps(Target));
+    const std::string old = std::exchange(Target.FPASSCRYPT, HashPassword(password));
+    const auto lock = LockAccounts();
+    return Step(Executor.UserReplacePassCrypt(Target, old));
   }
 
   std::string BanMessage() const {

@@ -11,7 +11,8 @@ namespace velmarion {
 constexpr TText UsersTitle = {"Участники", "Users"};
 
 // Held from reading an account, or finding its name free, until it is stored. A row is written whole, so otherwise a
-// user's own change could undo a ban, and a form sent twice would make two users of one name. Hash before taking it.
+// user's own change could undo a ban, and a form sent twice would make two users of one name. Sign-in, which writes
+// only a digest, holds it for that write alone. Hash before taking it.
 [[nodiscard]] std::unique_lock<std::mutex> LockAccounts();
 
 // A participant who may not change the name, and has none yet.

@@ -33,6 +33,17 @@ TEST_F(Users, KeepWhatEachWriteStores) {
   EXPECT_EQ(Stored(user, &TExecutor::UserGetByID).FREGISTERED, Day(1));
 }
 
+TEST_F(Users, ReplaceTheirDigestOnlyWhileItIsTheOneRead) {
+  TUser& user = AddUser("ANN");
+  ASSERT_EQ(Write(Engine, Sql("update DUSER set FPASSCRYPT = 'old', FBANNED = 1 where FID = ?", user.FID)), Ok);
+  user.FPASSCRYPT = "new";
+  ASSERT_EQ(Executor.UserReplacePassCrypt(user, "older"), Ok);
+  EXPECT_EQ(Stored(user, &TExecutor::UserGetByID).FPASSCRYPT, "old");
+  ASSERT_EQ(Executor.UserReplacePassCrypt(user, "old"), Ok);
+  const TUser& stored = Stored(user, &TExecutor::UserGetByID);
+  EXPECT_EQ(std::tie(stored.FPASSCRYPT, stored.FBANNED), std::tuple("new", 1));
+}
+
 TEST_F(Users, AreFoundByTheirNameKey) {
   const TUser& longest = AddUser(std::string(80, 'A'));
   AddUser("TWIN");
