@@ -2,6 +2,7 @@
 
 import concurrent.futures
 import itertools
+import re
 import threading
 
 from harness import Errors, Visitor
@@ -59,6 +60,22 @@ def test_only_a_matching_pair_of_cookies_signs_in(site, user):
     }
     for cookies, signed_in in cases.items():
         assert ("Sign out" in Visitor(site).get("", headers={"Cookie": cookies})) == signed_in, cookies
+
+
+def test_guessing_a_password_is_held_to_a_few_tries_a_minute(site, admin):
+    ivan = admin.create_user("Ivan", password="right")
+    guesser = Visitor(site)
+    guesses = [guesser.try_sign_in(ivan.id, f"guess {number}").message for number in range(8)]
+    assert guesses[:5] == ["Wrong password"] * 5
+    held = re.compile(r"Too many wrong passwords\. Try again in (\d+) s")
+    assert all(0 < int(held.fullmatch(message)[1]) <= 15 for message in guesses[5:]), guesses
+
+    # The right password is refused before it is checked; elsewhere its owner signs in at once.
+    assert held.fullmatch(guesser.try_sign_in(ivan.id, "right").message)
+    assert re.fullmatch(r"Слишком много неверных паролей\. Попробуйте снова через \d+ с",
+                        Visitor(site, "ru").try_sign_in(ivan.id, "right").message)
+    Visitor.from_address(site, "127.0.0.2").sign_in(ivan.id, "right")
+    assert Visitor(site).try_sign_in(admin.id, "quill").location
 
 
 def test_a_second_sign_in_ends_the_first_session(site, user):

@@ -3,8 +3,6 @@
 import concurrent.futures
 import threading
 
-import requests
-
 from harness import Errors, Visitor, id_in
 
 
@@ -18,14 +16,6 @@ def sign_up_form(site, visitor):
 def sign_up(site, visitor, name, **fields):
     page, _, digits = sign_up_form(site, visitor)
     return visitor.fill(page, **{"uname": name, "upassword": "p", "upassword2": "p", "nvalue": digits} | fields)
-
-
-def from_another_address(site):
-    visitor = Visitor(site)
-    adapter = requests.adapters.HTTPAdapter()
-    adapter.init_poolmanager(1, 1, source_address=("127.0.0.2", 0))
-    visitor.session.mount("http://", adapter)
-    return visitor
 
 
 def upload(admin, text):
@@ -69,7 +59,7 @@ def test_a_picture_answers_once_and_only_its_own_address(site, admin, guest):
     admin.set_directives(sign_up=True)
     wrong = "Digits from the picture are wrong. Try once more"
     page, picture, digits = sign_up_form(site, guest)
-    stranger = from_another_address(site)
+    stranger = Visitor.from_address(site, "127.0.0.2")
     assert stranger.get(picture).error == Errors.OWNER_QUIET
     assert [guest.get(picture).content[:2] for _ in range(3)] == [b"BM"] * 3
     assert guest.get(picture).error == Errors.USE_LIMIT

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <utility>
 
 #include "modules/core/text/unNumbers.h"
@@ -6,6 +7,7 @@
 #include "modules/web/panels/unAccountPanels.h"
 #include "modules/web/producers/unPageProducer.h"
 #include "pages/community/session/unSession.h"
+#include "pages/community/session/unSignInGuard.h"
 #include "pages/community/unCommunityPages.h"
 #include "pages/community/users/unAccount.h"
 
@@ -42,8 +44,12 @@ class TSignInPR final : public TFormedPageProducer {
     const bool found = (!LoggedOn || RenewSession(*this, User)) && Step(IgnoreStreamEof(Executor.UserGetByID(Target)));
     if (!found) return ReportPageError(*this);
     if (!Target.Loaded) return AskAgain("uid", {"Неверный пользователь.", "Wrong username."});
+    // A try that is refused costs no hash, which is slow on purpose.
+    const TTimeSpan wait = SignInGuard().Take(Target.FID, Request.RemoteIP, CreatedAt);
+    if (wait > TTimeSpan::zero()) return AskToWait(wait);
     if (!CheckPassword(password, Target.FPASSCRYPT))
       return AskAgain("upassword", {"Неверный пароль.", "Wrong password."});
+    SignInGuard().Forget(Target.FID, Request.RemoteIP);
 
     if (!ReplaceOldDigest(password) || !RenewSession(*this, Target)) return ReportPageError(*this);
     if (Target.FBANNED != 0) return AskAgain("upassword", {BanMessage()});
@@ -73,6 +79,14 @@ class TSignInPR final : public TFormedPageProducer {
   }
 
   void AskAgain(std::string_view field, TText message) { Ask(TTab::Users, field, Text(message)); }
+
+  void AskToWait(TTimeSpan wait) {
+    const auto seconds = std::chrono::ceil<std::chrono::seconds>(wait).count();
+    Ask(TTab::Users, "upassword",
+        Text({"Слишком много неверных паролей. Попробуйте снова через {} с.",
+              "Too many wrong passwords. Try again in {} s."},
+             seconds));
+  }
 
   void WriteTitle() override { WriteSiteTitle(Text(Title)); }
   void WriteCapBox() override { WriteHeading(Text(Title)); }

@@ -1,0 +1,46 @@
+#include "pages/community/session/unSignInGuard.h"
+
+#include <algorithm>
+
+namespace velmarion {
+
+TTimeSpan TSignInGuard::Take(int userId, std::string_view address, TDateTime now) {
+  const std::scoped_lock lock(Mutex);
+  TKey key(userId, std::string(address));
+  auto found = AllBackAt.find(key);
+  if (found == AllBackAt.end()) {
+    MakeRoom(now);
+    found = AllBackAt.emplace(std::move(key), now).first;
+  }
+  TDateTime& allBack = found->second;
+  allBack = std::max(allBack, now);
+  // The try is refused when taking it would put all the tries more than a full budget away.
+  const TTimeSpan wait = (allBack + Period) - (now + Tries * Period);
+  if (wait > TTimeSpan::zero()) return wait;
+  allBack = allBack + Period;
+  return TTimeSpan::zero();
+}
+
+void TSignInGuard::Forget(int userId, std::string_view address) {
+  const std::scoped_lock lock(Mutex);
+  AllBackAt.erase(TKey(userId, std::string(address)));
+}
+
+std::size_t TSignInGuard::KeyCount() const {
+  const std::scoped_lock lock(Mutex);
+  return AllBackAt.size();
+}
+
+void TSignInGuard::MakeRoom(TDateTime now) {
+  if (AllBackAt.size() < MaxKeys) return;
+  std::erase_if(AllBackAt, [now](const auto& entry) { return entry.second <= now; });
+  if (AllBackAt.size() < MaxKeys) return;
+  AllBackAt.erase(std::ranges::min_element(AllBackAt, {}, [](const auto& entry) { return entry.second; }));
+}
+
+TSignInGuard& SignInGuard() {
+  static TSignInGuard guard;
+  return guard;
+}
+
+}  // namespace velmarion

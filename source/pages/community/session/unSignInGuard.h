@@ -1,0 +1,45 @@
+// How often one address may try the password of one account. A try is taken before its password is hashed, so a
+// refused one costs nothing but a look-up. Every Apache child keeps its own, in memory: several machines that serve
+// the site each allow the same number, and a restart forgets. Any thread may call it.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/unDateTime.h"
+
+namespace velmarion {
+
+class TSignInGuard {
+ public:
+  // A few tries at once, then one more for each period: the owner waits at most one period for a try of his own.
+  static constexpr int Tries = 5;
+  static constexpr TTimeSpan Period = std::chrono::seconds(15);
+  // Keys that vary in name and address take no more than this; the oldest is forgotten first.
+  static constexpr std::size_t MaxKeys = 4096;
+
+  // Takes a try, or gives how long it is until the next one may be taken.
+  [[nodiscard]] TTimeSpan Take(int userId, std::string_view address, TDateTime now);
+  // After the right password: the tries that were taken are given back.
+  void Forget(int userId, std::string_view address);
+
+  std::size_t KeyCount() const;
+
+ private:
+  using TKey = std::pair<int, std::string>;
+
+  void MakeRoom(TDateTime now);
+
+  mutable std::mutex Mutex;
+  // For each key, when all its tries will be back: every try taken moves it one period on.
+  std::map<TKey, TDateTime> AllBackAt;
+};
+
+// The one that the sign-in page asks.
+TSignInGuard& SignInGuard();
+
+}  // namespace velmarion
