@@ -1,9 +1,15 @@
 """What passes between Apache and the pages: paths, caching, files and bodies."""
 
+import asyncio
+import concurrent.futures
+import itertools
 import re
 import socket
+import time
 
-from harness import Errors
+import requests
+
+from harness import Errors, Visitor
 
 BODY_LIMIT = 317952
 
@@ -59,3 +65,50 @@ def test_a_body_that_is_not_whole_stores_nothing(site, admin):
         connection.shutdown(socket.SHUT_WR)
         connection.recv(1)
     assert site.sql("select FNAMEEN from DSECTION where FID > 1") == [["Fits"]]
+
+
+
+async def hold_slow_heads(port, count, seconds):
+    """From another machine: connections that each send a header line every five seconds, each opened again a second
+    after the site has closed it. Returns how long each lasted."""
+    loop = asyncio.get_running_loop()
+    deadline = loop.time() + seconds
+    lasted = []
+
+    async def hold():
+        while loop.time() < deadline:
+            opened = loop.time()
+            reader, writer = await asyncio.open_connection("127.0.0.1", port, local_addr=("127.0.0.2", 0))
+            writer.write(b"GET /en/ HTTP/1.1\r\nHost: velmarion\r\n")
+            for line in itertools.count():
+                try:
+                    await asyncio.wait_for(reader.read(1000), 5)
+                    break  # answered, or closed
+                except asyncio.TimeoutError:
+                    if loop.time() >= deadline:
+                        break
+                    writer.write(b"X-Line-%d: %d\r\n" % (line, line))
+            lasted.append(loop.time() - opened)
+            writer.close()
+            await asyncio.sleep(1)
+
+    await asyncio.gather(*(hold() for _ in range(count)))
+    return lasted
+
+
+def test_slow_heads_from_one_machine_leave_the_site_to_the_others(site):
+    with concurrent.futures.ThreadPoolExecutor(1) as attacker:
+        attack = attacker.submit(asyncio.run, hold_slow_heads(site.port, count=300, seconds=30))
+        time.sleep(1)
+        # Many participants may share one address, even the slow machine's. None of them waits for the attack's end.
+        for address in ["127.0.0.1", "127.0.0.2"]:
+            crowd = [Visitor.from_address(site, address) for _ in range(120)]
+            with concurrent.futures.ThreadPoolExecutor(len(crowd)) as pool:
+                pages = pool.map(lambda visitor: visitor.get(""), crowd, timeout=10)
+                assert {page.status for page in pages} == {200}, address
+        while not attack.done():
+            assert requests.get(f"{site.url}/en/", timeout=2).status_code == 200
+            time.sleep(0.5)
+        lasted = attack.result()
+    # The site turned most of them away at once, and closed the rest before long.
+    assert min(lasted) < 1 and 5 < max(lasted) < 25

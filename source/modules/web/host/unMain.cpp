@@ -1,4 +1,4 @@
-// The module as Apache sees it: its record, its one directive and its three hooks. No exception may leave a hook.
+// The module as Apache sees it: its record, its one directive and its hooks. No exception may leave a hook.
 #include <apr_strings.h>
 #include <httpd.h>
 // These need httpd.h before them.
@@ -12,6 +12,7 @@
 #include "modules/core/unLog.h"
 #include "modules/web/host/unApacheAdapter.h"
 #include "modules/web/host/unPageTable.h"
+#include "modules/web/host/unSlowHeads.h"
 #include "modules/web/host/unStartUp.h"
 #include "modules/web/unDispatcher.h"
 #include "platform/unCodePage.h"
@@ -112,6 +113,7 @@ void RegisterHooks(apr_pool_t* /*pool*/) {
   ap_hook_child_init(ChildInit, nullptr, nullptr, APR_HOOK_MIDDLE);
   ap_hook_handler(Handler, nullptr, nullptr, APR_HOOK_MIDDLE);
   ap_hook_post_read_request(PostReadRequest, nullptr, nullptr, APR_HOOK_MIDDLE);
+  RegisterSlowHeadHooks();
 }
 
 const command_rec Directives[] = {
