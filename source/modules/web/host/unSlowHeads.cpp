@@ -13,6 +13,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/unAddress.h"
+
 namespace velmarion {
 namespace {
 
@@ -37,15 +39,9 @@ int Share() {
   return std::max(1, threads / 4);
 }
 
-// The machine that a client is. One that has IPv6 has a whole network of 2^64 addresses to choose from.
+// The machine that a client is.
 std::string AddressOf(const conn_rec& connection) {
-  std::string ip = connection.client_ip == nullptr ? "" : connection.client_ip;
-  const apr_sockaddr_t* address = connection.client_addr;
-  if (address == nullptr || address->family != APR_INET6 || address->ipaddr_len != 16) return ip;
-  const auto* bytes = static_cast<const unsigned char*>(address->ipaddr_ptr);
-  const bool mappedIpv4 = std::all_of(bytes, bytes + 10, [](unsigned char byte) { return byte == 0; }) &&
-                          bytes[10] == 0xFF && bytes[11] == 0xFF;
-  return mappedIpv4 ? ip : std::string(reinterpret_cast<const char*>(bytes), 8);
+  return connection.client_ip == nullptr ? "" : MachineOf(connection.client_ip);
 }
 
 THead* HeadOf(conn_rec* connection) {

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/unAddress.h"
+
 namespace velmarion {
 
 TTimeSpan TSignInGuard::Take(int userId, std::string_view address, TDateTime now) {
   const std::scoped_lock lock(Mutex);
-  TKey key(userId, std::string(address));
+  TKey key(userId, MachineOf(address));
   auto found = AllBackAt.find(key);
   if (found == AllBackAt.end()) {
     MakeRoom(now);
@@ -23,7 +25,7 @@ TTimeSpan TSignInGuard::Take(int userId, std::string_view address, TDateTime now
 
 void TSignInGuard::Forget(int userId, std::string_view address) {
   const std::scoped_lock lock(Mutex);
-  AllBackAt.erase(TKey(userId, std::string(address)));
+  AllBackAt.erase(TKey(userId, MachineOf(address)));
 }
 
 std::size_t TSignInGuard::KeyCount() const {

@@ -1,6 +1,7 @@
-// How often one address may try the password of one account. A try is taken before its password is hashed, so a
-// refused one costs nothing but a look-up. Every Apache child keeps its own, in memory: several machines that serve
-// the site each allow the same number, and a restart forgets. Any thread may call it.
+// How often one machine may try the password of one account; of IPv6, a whole network of 2^64 addresses is one. A try
+// is taken before its password is hashed, so a refused one costs nothing but a look-up. Every Apache child keeps its
+// own, in memory: several machines that serve the site each allow the same number, and a restart forgets. Any thread
+// may call it.
 #pragma once
 
 #include <cstddef>
