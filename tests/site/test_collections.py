@@ -15,7 +15,7 @@ def test_a_collection_is_made_changed_discussed_and_deleted(admin, guest, kind):
     assert "Зима & <b>" in page and "No problems" in page and page.link("school.ru") == "http://school.ru"
 
     assert guest.get(f"{kind}discuss{key}").error == Errors.SIGN_IN
-    topic = admin.get(f"{kind}discuss{key}").location
+    topic = admin.act(f"{kind}discuss{key}").location
     admin.fill(f"{kind}props{key}", **{f"{letter}nameen": "Winter"})
     assert guest.get(f"{kind}discuss{key}").location == topic
     assert f'{kind.title()} "Зима & <b>"' in guest.get(topic)

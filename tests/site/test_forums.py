@@ -30,7 +30,7 @@ def posts_of(site, topic):
 
 def test_a_clarification_stays_between_its_author_and_the_jury(site, admin, user, guest):
     rival = admin.create_user("Rival")
-    topic = id_in(user.get(f"problemdiscuss-pid-{FIRST_PROBLEM:x}").location, "tid")
+    topic = id_in(user.act(f"problemdiscuss-pid-{FIRST_PROBLEM:x}").location, "tid")
     with silence(site):
         assert "Ваше сообщение увидит только администратор." in user.read_topic(topic)
         user.reply(topic, "May A be negative?")
@@ -51,7 +51,7 @@ def test_a_link_in_a_clarification_deletes_nothing_when_the_jury_follows_it(site
     solution = rival.submit(FIRST_PROBLEM)
     assert rival.wait_for_verdict(FIRST_PROBLEM) == "Accepted!"
     trap = f"{site.url}/en/%61ttempt%64elete-aid-{solution:x}?smt=7"
-    topic = id_in(user.get(f"problemdiscuss-pid-{FIRST_PROBLEM:x}").location, "tid")
+    topic = id_in(user.act(f"problemdiscuss-pid-{FIRST_PROBLEM:x}").location, "tid")
     with silence(site):
         user.reply(topic, f"Why is mine wrong? Compare {trap}")
         link = admin.read_topic(topic).soup.find("a", href=trap)["href"]

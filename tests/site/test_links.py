@@ -41,7 +41,9 @@ def test_no_link_is_dead_and_nothing_typed_becomes_markup(world, who, language):
         url = waiting.pop()
         name = page_name(re.sub("^/(ru/|en/)?", "", url))
         in_language = url.startswith((f"/{language}/", "/sign", "/number"))
-        if url in seen or is_action(name) or not in_language or visits[name] > MOST_VISITS:
+        # Of the actions only discussions are followed, which they start as the visitor's own click would.
+        destroys = is_action(name) and not name.endswith("discuss")
+        if url in seen or destroys or not in_language or visits[name] > MOST_VISITS:
             continue
         seen.add(url)
         visits[name] += 1

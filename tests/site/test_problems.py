@@ -120,15 +120,18 @@ def test_a_problem_gets_ready_with_a_test_and_a_checker_and_then_stays_as_it_is(
     assert site.dump() == before
 
 
-def test_before_the_start_only_an_administrator_reads_a_problem(admin, user, guest):
+def test_before_the_start_only_an_administrator_reads_a_problem(site, admin, user, guest):
     contest = admin.create_contest("Tomorrow", start=60)
     problem = admin.create_problem("Sealed", contest=contest, pnoteen="By the jury", pdifficulty=2)
     admin.write_statement(problem, "Top secret")
     page = f"problem-pid-{problem:x}?ps=1"
-    for early in user.get(page), guest.get(page), user.get(f"problem-pid-{problem:x}?ps=15&smt=9"):
+    discussion = user.follow(user.act(f"problemdiscuss-pid-{problem:x}"))
+    for early in user.get(page), guest.get(page), user.get(f"problem-pid-{problem:x}?ps=15&smt=9"), discussion:
         assert "Contest Tomorrow has not yet started." in early
         assert not any(word in early.html for word in ("Top secret", "By the jury", "Time limit", "ajax_"))
     assert "Top secret" in admin.get(page)
+    # A discussion would have been called after the problem.
+    assert site.value(f"select FDISCUSSID from DPROBLEM where FID = {problem}") == 0
 
     admin.move_contest(contest, -1, 60, 60)
     assert "Top secret" in user.get(page) and "Difficulty" not in user.get(page)

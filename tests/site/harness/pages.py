@@ -56,8 +56,9 @@ PAGES = {
 }
 
 
-# Pages that change something when they are merely opened. Their links carry the visitor's anchor.
-ACTION = re.compile("signout|.*(delete1?|rejudge|suspend|clear)$")
+# Pages that change something when they are merely opened: a discuss page starts the discussion that it opens. Their
+# links carry the visitor's anchor.
+ACTION = re.compile("signout|.*(delete1?|rejudge|suspend|clear|discuss)$")
 
 # Pages that only receive a form, and the pages that show it.
 SHOWN_BY = {"topiccreate": "forum-fid-1", "topicstuffcreate": "topic-tid-{topic}", "printcreate": "printlist"}
@@ -107,7 +108,7 @@ class World:
         ids |= places | {"owner": owner.id, "problem": problem, "draft": draft, "watch": owner.problem_watch(problem),
                          "broken": broken, "attempt": attempt, "topic": topic}
         ids["print"] = owner.print_text(f"{typed}Text")
-        ids["empty_topic"] = id_in(admin.get(f"problemdiscuss-pid-{draft:x}").location, "tid")
+        ids["empty_topic"] = id_in(admin.act(f"problemdiscuss-pid-{draft:x}").location, "tid")
         self.ids = {name: f"{value:x}" for name, value in ids.items()}
         self.forms = {path: self.filled_form(path) for _, path, posts in self.pages() if posts}
         self.wait_for_keeper()

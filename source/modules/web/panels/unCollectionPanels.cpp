@@ -97,7 +97,7 @@ void WriteCollectionVisitorBox(TProducer& page, const TCollectionKind& kind, con
                                                            page.Text(noun.Genitive), topic.FREPLIESCOUNT)
                                                : page.Text({"Обсудить {}", "Discuss {}"}, page.Text(noun.Direct));
   TSideBox(page, page.LoggedOn ? UserBoxTitle : GuestBoxTitle)
-      .LinkItem(kind.DiscussUrl(collection, page.Language), {caption})
+      .LinkItem(kind.DiscussUrl(page.User, collection, page.Language), {caption})
       .Write();
 }
 

@@ -37,7 +37,7 @@ void WriteProblemVisitorBox(TProducer& page, const TProblem& problem) {
   if (!page.LoggedOn && !topic.HasPosts()) return;
 
   const bool inContest = problem.FCONTESTID != 0;
-  const std::string url = ProblemDiscussUrl(problem, page.Language);
+  const std::string url = ProblemDiscussUrl(page.User, problem, page.Language);
   TSideBox box(page, page.LoggedOn ? UserBoxTitle : GuestBoxTitle);
   if (!topic.HasPosts()) {
     box.LinkItem(url, inContest ? TText{"Задать вопрос жюри", "Request a clarification"}

@@ -20,7 +20,7 @@ struct TCollectionKind {
   TPlainUrl CreateUrl;
   TIdUrl<TCollection> PropsUrl;
   TActionUrl<TIdUrl<TCollection>> DeleteUrl;
-  TIdUrl<TCollection> DiscussUrl;
+  TActionUrl<TIdUrl<TCollection>> DiscussUrl;  // opening it may start the discussion
   std::string (TProblem::*GetProblemName)(TLanguage) const;
 
   std::string FirstPageUrl(const TCollection& collection, TListContext context, TLanguage language) const {

@@ -21,6 +21,7 @@ TUrl& TUrl::Query(std::string_view name, std::string_view value) {
 TUrl& TUrl::Query(std::string_view name, int value) { return Query(name, IntToHexText(value)); }
 
 std::string WithAnchor(std::string url, const TUser& actor) {
+  if (actor.FANCHOR.empty()) return url;
   url.append(url.find('?') == std::string::npos ? "?" : "&amp;").append(AnchorParam).append("=").append(actor.FANCHOR);
   return url;
 }

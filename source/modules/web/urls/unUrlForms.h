@@ -55,7 +55,7 @@ constexpr std::string_view AnyPage = "%s";
 // The parameter of an action's link that carries the anchor of the user that the link was written for.
 constexpr std::string_view AnchorParam = "an";
 
-// Appends the user's anchor to a link that changes data when it is followed.
+// Appends the user's anchor to a link that changes data when it is followed; a guest has none to append.
 std::string WithAnchor(std::string url, const TUser& actor);
 
 // The link of an action: what `Form` writes, with the anchor of the signed-in user who is offered it. The anchor is a

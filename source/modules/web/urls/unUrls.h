@@ -37,21 +37,21 @@ inline constexpr TCollectionUrl ContestUrl{IsContestPath.Path, "cid"};
 inline constexpr TIdUrl<TCollection> ContestAcceptListUrl{IsContestAcceptListPath.Path, "cid"};
 inline constexpr TIdUrl<TCollection> ContestAttemptListUrl{IsContestAttemptListPath.Path, "cid"};
 inline constexpr TActionUrl<TIdUrl<TCollection>> ContestDeleteUrl{{IsContestDeletePath.Path, "cid"}};
-inline constexpr TIdUrl<TCollection> ContestDiscussUrl{IsContestDiscussPath.Path, "cid"};
+inline constexpr TActionUrl<TIdUrl<TCollection>> ContestDiscussUrl{{IsContestDiscussPath.Path, "cid"}};
 inline constexpr TIdUrl<TCollection> ContestPropsUrl{IsContestPropsPath.Path, "cid"};
 inline constexpr TScoreboardUrl ContestScoreboardUrl{IsContestScoreboardPath.Path};
 inline constexpr TScoreboardUrl ContestScoreboardGridUrl{IsContestScoreboardGridPath.Path};
 inline constexpr TCollectionUrl SectionUrl{IsSectionPath.Path, "sid"};
 inline constexpr TActionUrl<TIdUrl<TCollection>> SectionDeleteUrl{{IsSectionDeletePath.Path, "sid"}};
-inline constexpr TIdUrl<TCollection> SectionDiscussUrl{IsSectionDiscussPath.Path, "sid"};
+inline constexpr TActionUrl<TIdUrl<TCollection>> SectionDiscussUrl{{IsSectionDiscussPath.Path, "sid"}};
 inline constexpr TIdUrl<TCollection> SectionPropsUrl{IsSectionPropsPath.Path, "sid"};
 inline constexpr TCollectionUrl VolumeUrl{IsVolumePath.Path, "vid"};
 inline constexpr TActionUrl<TIdUrl<TCollection>> VolumeDeleteUrl{{IsVolumeDeletePath.Path, "vid"}};
-inline constexpr TIdUrl<TCollection> VolumeDiscussUrl{IsVolumeDiscussPath.Path, "vid"};
+inline constexpr TActionUrl<TIdUrl<TCollection>> VolumeDiscussUrl{{IsVolumeDiscussPath.Path, "vid"}};
 inline constexpr TIdUrl<TCollection> VolumePropsUrl{IsVolumePropsPath.Path, "vid"};
 
 // Problems and what belongs to them.
-inline constexpr TIdUrl<TProblem> ProblemDiscussUrl{IsProblemDiscussPath.Path, "pid"};
+inline constexpr TActionUrl<TIdUrl<TProblem>> ProblemDiscussUrl{{IsProblemDiscussPath.Path, "pid"}};
 inline constexpr TContextUrl<TProblem> FigureCreateUrl{IsFigureCreatePath.Path, "pid"};
 inline constexpr TContextUrl<TProblem> FigureListUrl{IsFigureListPath.Path, "pid"};
 inline constexpr TContextUrl<TProblem> JudgeCreateUrl{IsJudgeCreatePath.Path, "pid"};

@@ -29,7 +29,7 @@ void TCollectionListProducer::WriteMainBox() {
   table.Header(headings);
   for (const TCollection& collection : Collections) {
     const std::string discussion =
-        Link(Table.Kind.DiscussUrl(collection, Language), DiscussionCaption(*this, *collection.DiscussTopic));
+        Link(Table.Kind.DiscussUrl(User, collection, Language), DiscussionCaption(*this, *collection.DiscussTopic));
     std::vector<TCell> cells = Cells(collection);
     cells.emplace_back(LoggedOn ? discussion : "");
     table.Row(cells);

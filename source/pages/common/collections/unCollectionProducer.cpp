@@ -143,7 +143,7 @@ std::string TCollectionProducer::DiscussionLink(const TProblem& problem) const {
   const TTopic& topic = *problem.DiscussTopic;
   if (!LoggedOn && !topic.HasPosts()) return {};
   const std::string caption = DiscussionCaption(*this, topic, problem.FCONTESTID != 0);
-  return Link(ProblemDiscussUrl(problem, Language), caption, TextIf(problem.Watch->Loaded, VisitedClass));
+  return Link(ProblemDiscussUrl(User, problem, Language), caption, TextIf(problem.Watch->Loaded, VisitedClass));
 }
 
 }  // namespace velmarion

@@ -19,7 +19,7 @@ bool CreateDiscussion(TProducer& page, TTopic& topic, int forumId, TText kind, T
   topic.FFORUMID = forumId;
   topic.FNAMERU = title(TLanguage::Russian);
   topic.FNAMEEN = title(TLanguage::English);
-  if (!page.RequireSignIn() || !page.Step(page.Executor.TopicCreate(topic))) return false;
+  if (!page.RequireSignIn() || !page.RequireAnchor() || !page.Step(page.Executor.TopicCreate(topic))) return false;
 
   TTopicWatch& watch = *topic.Watch;
   watch.FTOPICID = topic.FID;

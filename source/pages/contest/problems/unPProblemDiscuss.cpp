@@ -15,8 +15,11 @@ class TProblemDiscussPR final : public TProblemProducer {
   void Serve() override {
     if (!IsGet()) return;
 
-    const bool ready = LoadProblem() && LoadTopic(Topic, Problem.FDISCUSSID) && (Topic.Loaded || StartDiscussion());
-    if (!ready) return ReportPageError(*this);
+    if (!LoadProblem() || !LoadCollections(Problem)) return ReportPageError(*this);
+    // The discussion's title would tell the problem's name before its contest starts; the problem's page says so.
+    if (!MayEnter(*Problem.Contest)) return Redirect(Url());
+
+    if (!LoadTopic(Topic, Problem.FDISCUSSID) || !(Topic.Loaded || StartDiscussion())) return ReportPageError(*this);
     RedirectToDiscussion(*this, Topic);
   }
 
