@@ -2,7 +2,7 @@
 
 import pytest
 from harness import Errors, Visitor
-from harness.pages import SHOWN_BY, May, World, page_name, registered_pages
+from harness.pages import SHOWN_BY, May, World, is_action, page_name, registered_pages
 
 REFUSALS = {Errors.SIGN_IN, Errors.SIGN_IN_DOWNLOAD, Errors.SIGN_IN_QUIET,
             Errors.OWNER, Errors.OWNER_QUIET, Errors.ADMIN}
@@ -38,6 +38,22 @@ def test_who_may_not_is_refused_and_changes_nothing(world):
         for role in filter(lambda role: role < may, May):
             answers = [world.open(visitors[role], path)] + ([world.send(visitors[role], path)] if posts else [])
             admitted += [(role.name, path, page) for page in answers if not is_refusal(page)]
+    assert admitted == []
+    assert world.site.dump() == before
+
+
+def test_an_action_not_written_for_the_visitor_changes_nothing(world):
+    """Its address without the anchor, as somebody else would spell it, or with another visitor's. Nobody has opened the
+    discussions of the world's contest, section, volume and problem yet, so their pages would start them."""
+    others = Visitor.user01(world.site).anchor
+    before = world.site.dump()
+
+    admitted = []
+    for _, path, _ in world.pages():
+        if is_action(path):
+            for anchor in ("", f"?an={others}", f"?an={world.admin.anchor[:-1]}"):
+                if (page := world.admin.get(path + anchor)).error != Errors.NOT_FROM_THE_SITE:
+                    admitted.append((path, anchor, page))
     assert admitted == []
     assert world.site.dump() == before
 
