@@ -159,16 +159,17 @@ bool AddCounters(TEngine& engine) {
   return true;
 }
 
-// No upgrade rewrote some procedures, which thus kept the bodies of the oldest versions and the faults mended since.
-// Each one that the database has gets its current body; the rest of the upgrade makes those that it lacks.
+// No upgrade rewrote some procedures, which thus kept the bodies of the oldest versions and the faults mended since;
+// and a database whose upgrade stopped near its end may lack the helpers that the current bodies call. So every
+// procedure gets its current body, and those that the database lacks are made. In this order none calls one that is
+// not there yet, and Firebird lets a procedure change whatever calls it, so one pass does it. A procedure that needs
+// what the finish script makes first (GPRINT_GENID its sequence) waits for the script, which makes it too.
 bool RenewProcedures(TEngine& engine) {
-  std::deque<std::string> names;
-  if (Failed(ReadList(engine, Sql("select trim(RDB$PROCEDURE_NAME) from RDB$PROCEDURES"),
-                      [&] { return Columns(names.emplace_back()); })))
-    return false;
-  std::vector<TSql> definitions = CurrentProcedures();
-  std::erase_if(definitions, [&](const TSql& each) { return std::ranges::count(names, DefinedName(each)) == 0; });
-  return RunUntilFailure(engine, definitions);
+  const std::vector<TSql> finish = ExpandScript(FinishScript);
+  Disconnect(engine);
+  return std::ranges::all_of(CurrentProcedures(), [&](const TSql& each) {
+    return Succeeded(Write(engine, each)) || std::ranges::count(finish, each.Text, &TSql::Text) > 0;
+  });
 }
 
 // The upgrade to 2.0 could only upper-case the names in SQL, which leaves Cyrillic letters as they are and knows

@@ -233,13 +233,66 @@ TEST_F(Upgrader, RepairsAnUpgradeThatStoppedNearItsEnd) {
     TEngine engine = Start();
     EXPECT_THAT(TakeFailures(),
                 ElementsAre("22To23.Part1", "22To23.Part2", "22To23Unbreak.Part1", "22To23Unbreak.Part2"));
-    Run(engine, "drop sequence GPRINT_ID");
+    Run(engine, "drop procedure GPRINT_GENID^drop sequence GPRINT_ID");  // the renewal made the procedure
   }
   TEngine engine = Start();
 
   EXPECT_THAT(TakeFailures(), ElementsAre("22To23Unbreak.Part2"));  // most old columns went at the first start
   ExpectSchemaOfNewDatabase(engine);
   ExpectDataMovedOnce(engine);
+}
+
+// Brings a database of the current version back to where some sites stopped, at the rewrite of DPROBLEMWATCH_CREATE:
+// before the print queue's sequence, the new indexes and the exchange of verdicts, with the old columns and name keys,
+// and without the helpers that raise the change markers, which the submission procedures did by themselves then.
+std::string StoppedWhereTheRepairStarts() {
+  std::string script =
+      "delete from DDIRECTIVE where FID = 13^"
+      "update DATTEMPT set FVERDICT = 3 - FVERDICT where FVERDICT in (1, 2)^"
+      "drop procedure GPRINT_GENID^drop sequence GPRINT_ID^"
+      "alter table DVOLUME drop constraint PK_DVOLUME^drop index DPROBLEMWATCH_RMK_D^drop index DUSER_ACC_D^"
+      "alter table DPROBLEM add FATTEMPTSEVER integer, add FACCEPTSEVER integer, add FREJECTSEVER integer,"
+      "    add FLASTATTEMPTID integer, add FLASTATTEMPTED timestamp^"
+      "alter table DPROBLEMWATCH add FATTEMPTSEVER integer, add FACCEPTSEVER integer, add FREJECTSEVER integer,"
+      "    add FLASTATTEMPTID integer, add FLASTATTEMPTED timestamp, add FFIRSTACCEPTID integer,"
+      "    add FFIRSTACCEPTED timestamp, add FLASTREJECTID integer, add FLASTREJECTED timestamp^"
+      "alter table DUSER add FATTEMPTSEVER integer, add FACCEPTSEVER integer, add FREJECTSEVER integer,"
+      "    add FLASTATTEMPTID integer, add FLASTATTEMPTED timestamp^"
+      "create descending index DUSER_ACE_D on DUSER (FACCEPTSEVER, FPERCENTAGE)^"
+      "update DUSER set FNAMEHSH = upper(FNAME), FNAMEUNQ = upper(FNAME)^";
+  // Only a finished upgrade makes these.
+  for (const std::string_view index :
+       {"DPROBLEM_SID_A", "DTEST_PID_NUM_A", "DFIGURE_PID_NUM_A", "DPROBLEMWATCH_PID_AID_A", "DATTEMPT_PID_A",
+        "DATTEMPT_PWID_A", "DATTEMPT_VRD_A", "DJUDGE_PID_A", "DJUDGE_VRD_A", "DTOPIC_FID_FCR_D", "DTOPIC_FID_LCR_D",
+        "DTOPICREPLY_TID_CRE_A", "DTOPICWATCH_TID_AID_A"}) {
+    script += fmt::format("drop index {}^", index);
+  }
+  for (const TSql& procedure : CurrentProcedures()) {
+    if (procedure.Text.find("_MARK(") == std::string::npos) continue;
+    for (const std::string_view line : Split(procedure.Text, '\n')) {
+      if (line.find("_MARK(") == std::string_view::npos) script += fmt::format("{}\n", line);
+    }
+    script += '^';
+  }
+  return script + "drop procedure DPROBLEMWATCH_MARK^drop procedure DPROBLEM_MARK";
+}
+
+TEST_F(Upgrader, RepairsAnUpgradeThatStoppedBeforeTheMarkHelpers) {
+  MakeVersion2();
+  {
+    TEngine engine = Start();
+    ASSERT_THAT(TakeFailures(), IsEmpty());
+    Run(engine, StoppedWhereTheRepairStarts());
+  }
+  {
+    TEngine engine = Start();
+    EXPECT_THAT(TakeFailures(), IsEmpty());
+    ExpectSchemaOfNewDatabase(engine);
+    ExpectDataMovedOnce(engine);
+  }
+  const TCommitTap commits;
+  const TEngine engine = Start();
+  EXPECT_EQ(commits.Calls, 0);
 }
 
 TEST_F(Upgrader, OldDuplicateWatchesCostOnlyTheirUniqueIndex) {
