@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <span>
 
 #include "modules/core/text/unNames.h"
@@ -172,23 +173,37 @@ bool RenewProcedures(TEngine& engine) {
   });
 }
 
+struct TNamedUser {
+  int Id = 0;
+  std::string Name, NameHsh, NameUnq;
+};
+
+// Old keys let names that look alike coexist, as "Bob0" and "BobO". With the new ones they share a key, and a lookup
+// by it then fails, finding more than one; an administrator renames all of them but one.
+void LogSharedNameKeys(const std::deque<TNamedUser>& users) {
+  std::map<std::string_view, std::vector<int>> sharing;
+  for (const TNamedUser& user : users) sharing[user.NameHsh].push_back(user.Id);
+  for (const auto& [key, ids] : sharing) {
+    if (ids.size() < 2) continue;
+    std::string list = std::to_string(ids.front());
+    for (const int id : std::span(ids).subspan(1)) list += fmt::format(", {}", id);
+    LogFailure("RecountNameKeys", fmt::format(": users {} share the name key \"{}\"", list, key));
+  }
+}
+
 // The upgrade to 2.0 could only upper-case the names in SQL, which leaves Cyrillic letters as they are and knows
 // nothing of letters that look alike. Sign-up and the user list compare the keys that the program makes.
 bool RecountNameKeys(TEngine& engine) {
   constexpr size_t UpdatesTogether = 500;
-  struct TNamed {
-    int Id = 0;
-    std::string Name, NameHsh, NameUnq;
-  };
-  std::deque<TNamed> users;
-  const TStatus status = ReadList(engine, Sql("select FID, FNAME, FNAMEHSH, FNAMEUNQ from DUSER"), [&] {
-    TNamed& user = users.emplace_back();
+  std::deque<TNamedUser> users;
+  const TStatus status = ReadList(engine, Sql("select FID, FNAME, FNAMEHSH, FNAMEUNQ from DUSER order by FID"), [&] {
+    TNamedUser& user = users.emplace_back();
     return Columns(user.Id, user.Name, user.NameHsh, user.NameUnq);
   });
   if (Failed(status)) return false;
 
   std::vector<TSql> updates;
-  for (TNamed& user : users) {
+  for (TNamedUser& user : users) {
     std::string hsh = MakeNameHsh(user.Name);
     std::string unq = MakeNameUnq(user.Name);
     if (hsh == user.NameHsh && unq == user.NameUnq) continue;
@@ -201,6 +216,7 @@ bool RecountNameKeys(TEngine& engine) {
     const auto slice = std::span(updates).subspan(first, std::min(UpdatesTogether, updates.size() - first));
     if (Failed(WriteTogether(engine, {slice.begin(), slice.end()}))) return false;
   }
+  LogSharedNameKeys(users);
   return true;
 }
 

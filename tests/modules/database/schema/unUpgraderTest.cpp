@@ -99,15 +99,19 @@ class Upgrader : public testing::Test {
     Run(engine, changes);
   }
 
-  // The labels logged since the last call.
+  // The texts logged since the last call, those of the upgrade's stages by their versions and part.
   TTexts TakeFailures() const {
-    constexpr std::string_view Prefix = "ERROR Upgrader.DatabaseUpgradeFrom";
+    constexpr std::string_view Prefix = "ERROR Upgrader.";
+    constexpr std::string_view Stage = "DatabaseUpgradeFrom";
     const std::string log = ReadFile(Directory / ProduceLogName).value_or("");
     DeleteFile(Directory / ProduceLogName);
     TTexts labels;
     for (const std::string_view line : Split(log, '\n')) {
-      if (line.find("ERROR") != std::string_view::npos)
-        labels.push_back(Trim(line.substr(line.find(Prefix) + Prefix.size())));
+      if (line.find("ERROR") == std::string_view::npos) continue;
+      std::string_view label = line.substr(std::min(line.find(Prefix), line.size()));
+      label.remove_prefix(std::min(Prefix.size(), label.size()));
+      if (label.starts_with(Stage)) label.remove_prefix(Stage.size());
+      labels.push_back(Trim(label));
     }
     return labels;
   }
@@ -293,6 +297,16 @@ TEST_F(Upgrader, RepairsAnUpgradeThatStoppedBeforeTheMarkHelpers) {
   const TCommitTap commits;
   const TEngine engine = Start();
   EXPECT_EQ(commits.Calls, 0);
+}
+
+TEST_F(Upgrader, LogsOldUsersWhoseNamesNowShareAKey) {
+  MakeVersion2(
+      "insert into DUSER values (5, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, '2008-03-02', '', '', 'BobO', '', 'digest', '', '', "
+      "'', '', '', '', '', '', '', '', '', '', '', '', 0, 0, 0, 0, '2008-03-02')");
+  TEngine engine = Start();
+
+  EXPECT_THAT(TakeFailures(), ElementsAre("RecountNameKeys: users 4, 5 share the name key \"BOBO\""));
+  EXPECT_THAT(Rows(engine, "FNAME", "DDIRECTIVE where FID = 13"), ElementsAre("PRINTALLOW"));
 }
 
 TEST_F(Upgrader, OldDuplicateWatchesCostOnlyTheirUniqueIndex) {
