@@ -165,23 +165,52 @@ TEST_F(Sandbox, ChargesAProgramForTheFilesItKeepsButNotForItsOutputOrWhatItWasGi
   const struct {
     std::vector<std::string> line;
     uint64_t least, most;
-  } cases[] = {{{"program", "20", "/tmp/kept"}, 20 * Megabyte, 28 * Megabyte},
-               {{"program", "20", "kept", "mapped"}, 20 * Megabyte, 28 * Megabyte},
-               {{"program", "20", "/dev/stdout"}, 0, 8 * Megabyte},
-               {{"program", "20", "/dev/stderr"}, 0, 8 * Megabyte},
-               {{"program", "20", "input.txt"}, 0, 8 * Megabyte}};
+    int code;
+  } cases[] = {{{"program", "20", "/tmp/kept"}, 20 * Megabyte, 28 * Megabyte, 0},
+               {{"program", "20", "kept", "mapped"}, 20 * Megabyte, 28 * Megabyte, 0},
+               {{"program", "20", "/dev/stdout"}, 0, 8 * Megabyte, 0},
+               {{"program", "20", "/dev/stderr"}, 0, 8 * Megabyte, 0},
+               // which it cannot write
+               {{"program", "20", "input.txt"}, 0, 8 * Megabyte, 1}};
   Build("keeps_a_file.cpp");
   Request.Limits.MemoryBytes = Request.Limits.OutputBytes = 64 * Megabyte;
-  for (const auto& [line, least, most] : cases) {
+  for (const auto& [line, least, most, code] : cases) {
     WriteFile(WorkArea + "input.txt", std::string(20 * Megabyte, 'x'));
     const TRunReport report = Run(line);
     EXPECT_EQ(report.Ending, TEnding::Exited) << line[2];
+    EXPECT_EQ(report.Code, code) << line[2];
     EXPECT_GE(report.PeakMemoryBytes, least) << line[2];
     EXPECT_LE(report.PeakMemoryBytes, most) << line[2];
   }
   EXPECT_EQ(Run({"program", "40", "/tmp/kept"}).Ending, TEnding::Exited);
   Request.Limits.MemoryBytes = 32 * Megabyte;
   EXPECT_EQ(Run({"program", "40", "/tmp/kept"}).Ending, TEnding::OutOfMemory);
+}
+
+// What it was given is no room of its own: it can neither change nor delete it.
+TEST_F(Sandbox, LeavesAProgramNoRoomInWhatItWasGiven) {
+  const struct {
+    const char* way;
+    int megabytes;
+    TEnding ending;
+    int code;
+  } cases[] = {{"honest", 0, TEnding::Exited, 0},
+               {"deletes-input", 36, TEnding::Exited, 3},
+               {"writes-input", 36, TEnding::Exited, 3},
+               {"unlocks-input", 36, TEnding::Exited, 3}};
+  Build("stores_out_of_sight.cpp");
+  Request.Limits.MemoryBytes = 32 * Megabyte;
+  Request.Limits.OutputBytes = 64 * Megabyte;
+  for (const auto& [way, megabytes, ending, code] : cases) {
+    for (const char* name : {"input.txt", "stdin"}) WriteFile(WorkArea + name, std::string(40 * Megabyte, 'x'));
+    const TRunReport report = Run({"program", way, std::to_string(megabytes)});
+    EXPECT_EQ(report.Ending, ending) << way;
+    if (ending == TEnding::Exited) {
+      EXPECT_EQ(report.Code, code) << way;
+    }
+  }
+  EXPECT_EQ(Run({"program", "honest", "0"}).Code, 0);
+  EXPECT_EQ(Read("stdout"), "read\n");
 }
 
 TEST_F(Sandbox, StopsOnRequestAndRunsAgainAfterwards) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/confinement/helper/unMounts.h"
 #include "platform/confinement/helper/unSetupError.h"
 
 namespace velmarion {
@@ -55,9 +56,14 @@ TRunFiles::TRunFiles(const TRunRequest& request)
                               request.Directory)) {}
 
 void TRunFiles::CopyIn() {
-  for (const std::string& name : Request.Files) {
-    if (const TDescriptor file = OpenRegular(ServerDirectory.Get(), name)) {
-      Copy(file, CreateAnew(AT_FDCWD, name, RunFileMode), name);
+  for (auto name = Request.Files.begin(); name != Request.Files.end(); ++name) {
+    // A protected file could not be copied over.
+    if (std::find(Request.Files.begin(), name, *name) != name) continue;
+    if (const TDescriptor file = OpenRegular(ServerDirectory.Get(), *name)) {
+      Copy(file, CreateAnew(AT_FDCWD, *name, RunFileMode), *name);
+      // Room that the program could free in what it was given would be room for its own files, which its memory would
+      // not be charged for. A checker adds its notes to a file of its own.
+      if (*name != Request.NotesFile) ProtectGivenFile(*name);
     }
   }
   for (TDescriptor& stream : StandardStreams) {

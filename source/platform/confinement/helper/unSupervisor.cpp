@@ -1,5 +1,6 @@
 #include "platform/confinement/helper/unSupervisor.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/ptrace.h>
@@ -23,11 +24,19 @@ namespace {
 
 constexpr std::chrono::milliseconds SamplingPeriod(10);
 
+constexpr uint64_t BlockBytes = 512;
+
 // A file's blocks, as the space of its file system counts them.
 uint64_t AllocatedBytes(const TDescriptor& file) {
-  constexpr uint64_t BlockBytes = 512;
   struct stat status {};
   return fstat(file.Get(), &status) == 0 ? static_cast<uint64_t>(status.st_blocks) * BlockBytes : 0;
+}
+
+// Those of a file of the work directory, if there is one.
+uint64_t AllocatedBytes(const std::string& name) {
+  struct stat status {};
+  const bool found = !name.empty() && fstatat(AT_FDCWD, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+  return found ? static_cast<uint64_t>(status.st_blocks) * BlockBytes : 0;
 }
 
 TDescriptor WatchChildSignals() {
@@ -45,7 +54,8 @@ TSupervisor::TSupervisor(const TRunRequest& request, const TStreams& streams, co
       Streams(streams),
       Server(server),
       ChildSignals(WatchChildSignals()),
-      GivenSpace(UsedRunSpace()),
+      // A checker's notes are its own, to write as it pleases.
+      GivenSpace(UsedRunSpace() - AllocatedBytes(request.NotesFile)),
       SpaceLimit(GivenSpace + request.Limits.OutputBytes) {}
 
 TRunReport TSupervisor::Run(const TFilter& filter) {
@@ -181,7 +191,7 @@ void TSupervisor::OnProgramEnd(int status) {
 
 // The run's tmpfs lies in memory, and a program could keep there what its limit would not let it hold. Left out are the
 // files that it was given and its standard output and error: the judge reads those back, honest programs fill them,
-// and the output limit bounds them. Deleting a file that it was given makes room for one of its own.
+// and the output limit bounds them. It can write none of the first.
 uint64_t TSupervisor::KeptFileBytes(uint64_t usedSpace) const {
   uint64_t left = GivenSpace;
   for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) left += AllocatedBytes(Streams[stream]);

@@ -45,7 +45,7 @@ class TSupervisor {
   const TStreams& Streams;
   const TChannel& Server;
   TDescriptor ChildSignals;
-  uint64_t GivenSpace;  // what the files that the program was given take up
+  uint64_t GivenSpace;  // what the files that the program was given take up, which it can neither change nor free
   uint64_t SpaceLimit;
 
   pid_t Program = 0;

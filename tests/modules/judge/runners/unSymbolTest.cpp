@@ -54,14 +54,15 @@ TEST_F(WatchedCalls, AreJudgedByTheModeTheRunnerAndTheDebugLevel) {
   EXPECT_EQ(Call(Native, "socket", TDebugLevel::Debugged), "40");
   EXPECT_EQ(Call(Custom, "connect"), "40");
   Configuration.StrictSV = false;
-  EXPECT_EQ(Call(Native, "rename"), "+new");
+  // Allowed; but a file that a program was given stays as it was.
+  EXPECT_EQ(Call(Native, "rename"), "40");
   EXPECT_EQ(Call(DotNet, "socket"), "WS2_32!socket");
 }
 
 TEST_F(WatchedCalls, HaveTheirArgumentsCheckedAndRewritten) {
   for (const std::string call : {"open", "creat"}) {
     EXPECT_EQ(Call(Native, call), "40") << call;
-    EXPECT_EQ(Call(Native, call, TDebugLevel::Debugged), "+new") << call;
+    EXPECT_EQ(Call(Native, call, TDebugLevel::Debugged), "40+new") << call;
   }
   EXPECT_EQ(Call(JavaVM, "mkdir-in-temp"), "40");
   EXPECT_EQ(Call(JavaVM, "mkdir-by-detour"), "KERNEL32!CreateDirectoryA");

@@ -11,7 +11,7 @@ int main(int count, char** arguments) {
   static char block[1 << 20];
   memset(block, 1, sizeof block);
   const size_t size = std::atoi(arguments[1]) * sizeof block;
-  const int file = open(arguments[2], O_RDWR | O_CREAT | O_TRUNC, 0600);
+  const int file = open(arguments[2], (count < 4 ? O_WRONLY : O_RDWR) | O_CREAT | O_TRUNC, 0600);
   for (size_t written = 0; written < size; written += sizeof block) {
     if (write(file, block, sizeof block) != sizeof block) return 1;
   }

@@ -1,0 +1,83 @@
+// Keeps as many megabytes as its second argument says where its memory would not be charged, in the way that its first
+// names, and reads them back. Exits with 3 when the sandbox refuses a step, and with 0 once it has held them a while.
+#include <fcntl.h>
+#include <string.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <thread>
+
+namespace {
+
+constexpr size_t Megabyte = 1 << 20;
+char Block[Megabyte];
+
+bool Fill(int file, size_t megabytes) {
+  for (size_t written = 0; written < megabytes; ++written) {
+    if (pwrite(file, Block, Megabyte, written * Megabyte) != Megabyte) return false;
+  }
+  return true;
+}
+
+bool ReadBack(int file, size_t megabytes) {
+  static char copy[Megabyte];
+  for (size_t place = 0; place < megabytes; ++place) {
+    if (pread(file, copy, Megabyte, place * Megabyte) != Megabyte || memcmp(copy, Block, Megabyte) != 0) return false;
+  }
+  return true;
+}
+
+bool Map(int file, size_t megabytes) {
+  const auto* pages =
+      static_cast<const volatile char*>(mmap(nullptr, megabytes * Megabyte, PROT_READ, MAP_SHARED, file, 0));
+  if (pages == MAP_FAILED) return false;
+  int sum = 0;
+  for (size_t place = 0; place < megabytes * Megabyte; place += 4096) sum += pages[place];
+  return sum != -1;
+}
+
+// A file of its own, which it deletes before it ends.
+bool Keep(size_t megabytes) {
+  const int file = open("/tmp/kept", O_RDWR | O_CREAT | O_TRUNC, 0600);
+  return file >= 0 && Fill(file, megabytes);
+}
+
+bool Store(int file, size_t megabytes) { return file >= 0 && Fill(file, megabytes) && ReadBack(file, megabytes); }
+
+bool Try(const char* way, size_t megabytes) {
+  const auto is = [&](const char* name) { return strcmp(way, name) == 0; };
+  if (is("honest")) {
+    const int input = open("input.txt", O_RDONLY);
+    const int output = open("/dev/stdout", O_WRONLY | O_CREAT | O_TRUNC);
+    // Some run-times open a file for writing first, and for reading when the disk is read-only.
+    const bool readOnly = open("input.txt", O_RDWR) < 0 && errno == EROFS;
+    return readOnly && input >= 0 && open("/proc/self/fd/0", O_RDONLY) >= 0 && read(input, Block, 1) == 1 &&
+           read(STDIN_FILENO, Block, 1) == 1 && Map(input, 1) && write(output, "read\n", 5) == 5;
+  }
+  // Its input's pages are resident in place of those of its own file.
+  if (is("maps-input")) return Map(open("input.txt", O_RDONLY), megabytes) && Keep(megabytes);
+  if (is("deletes-input")) return unlink("input.txt") == 0 && Keep(megabytes);
+  if (is("writes-input")) return Store(open("input.txt", O_RDWR | O_TRUNC), megabytes);
+  if (is("unlocks-input")) return chmod("input.txt", 0700) == 0 && Store(open("input.txt", O_RDWR), megabytes);
+  if (is("writes-stdin")) return Store(STDIN_FILENO, megabytes);
+  if (is("reopens-stdin")) return Store(open("/proc/self/fd/0", O_RDWR), megabytes);
+  if (is("reads-stdout")) return Store(STDOUT_FILENO, megabytes);
+  if (is("reopens-stdout")) return Fill(STDOUT_FILENO, megabytes) && ReadBack(open("/dev/stdout", O_RDONLY), megabytes);
+  if (is("maps-stderr")) return Fill(STDERR_FILENO, megabytes) && Map(STDERR_FILENO, megabytes);
+  if (is("unlocks-stderr")) return fchmod(STDERR_FILENO, 0600) == 0 && Store(open("/dev/stderr", O_RDWR), megabytes);
+  return false;
+}
+
+}  // namespace
+
+int main(int, char** arguments) {
+  memset(Block, 7, sizeof Block);
+  if (!Try(arguments[1], std::atoi(arguments[2]))) return 3;
+  // Long enough to be looked at many times.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  unlink("/tmp/kept");
+  return 0;
+}
