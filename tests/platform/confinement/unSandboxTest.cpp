@@ -187,8 +187,9 @@ TEST_F(Sandbox, ChargesAProgramForTheFilesItKeepsButNotForItsOutputOrWhatItWasGi
   EXPECT_EQ(Run({"program", "40", "/tmp/kept"}).Ending, TEnding::OutOfMemory);
 }
 
-// What it was given is no room of its own: it can neither change nor delete it.
-TEST_F(Sandbox, LeavesAProgramNoRoomInWhatItWasGiven) {
+// What it was given and its streams are no room of its own: it can change neither its files nor its input, and cannot
+// read back its output.
+TEST_F(Sandbox, LeavesAProgramNoRoomInWhatItWasGivenOrInItsStreams) {
   const struct {
     const char* way;
     int megabytes;
@@ -197,7 +198,13 @@ TEST_F(Sandbox, LeavesAProgramNoRoomInWhatItWasGiven) {
   } cases[] = {{"honest", 0, TEnding::Exited, 0},
                {"deletes-input", 36, TEnding::Exited, 3},
                {"writes-input", 36, TEnding::Exited, 3},
-               {"unlocks-input", 36, TEnding::Exited, 3}};
+               {"unlocks-input", 36, TEnding::Exited, 3},
+               {"writes-stdin", 36, TEnding::Exited, 3},
+               {"reopens-stdin", 36, TEnding::Exited, 3},
+               {"reads-stdout", 36, TEnding::Exited, 3},
+               {"reopens-stdout", 36, TEnding::Exited, 3},
+               {"maps-stderr", 20, TEnding::Exited, 3},
+               {"unlocks-stderr", 36, TEnding::Exited, 3}};
   Build("stores_out_of_sight.cpp");
   Request.Limits.MemoryBytes = 32 * Megabyte;
   Request.Limits.OutputBytes = 64 * Megabyte;

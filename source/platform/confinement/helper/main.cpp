@@ -26,7 +26,7 @@ TRunReport Supervise(const TRunRequest& request, const TFilter& filter, const TC
   files.CopyIn();
   LimitRunSpace(request.Limits.OutputBytes);
 
-  TRunReport report = TSupervisor(request, files.Streams(), server).Run(filter);
+  TRunReport report = TSupervisor(request, files, server).Run(filter);
 
   if (report.Ending == TEnding::Stopped) return report;
   if (request.KeepFiles && report.Ending == TEnding::Exited) report.NewFiles = files.CopyFilesOut();

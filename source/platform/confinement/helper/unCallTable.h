@@ -66,9 +66,11 @@ inline constexpr TCallRow CallTable[] = {
     {SYS_linkat, TWatchedFunction::CreateHardLink, 3, 1},
     {SYS_symlink, TWatchedFunction::CreateHardLink, 1, 0},
     {SYS_symlinkat, TWatchedFunction::CreateHardLink, 2, 0},
-    {SYS_chmod, TWatchedFunction::SetFileAttributes, 0},
-    {SYS_fchmodat, TWatchedFunction::SetFileAttributes, 1},
-    {SYS_fchmod, TWatchedFunction::SetFileAttributes},
+    // The program owns every file of its run, and only their modes keep it from writing over its standard input or
+    // reading back its output.
+    {.Number = SYS_chmod, .Function = TWatchedFunction::SetFileAttributes, .Path = 0, .Refused = true},
+    {.Number = SYS_fchmodat, .Function = TWatchedFunction::SetFileAttributes, .Path = 1, .Refused = true},
+    {.Number = SYS_fchmod, .Function = TWatchedFunction::SetFileAttributes, .Refused = true},
     {SYS_utime, TWatchedFunction::SetFileTime},
     {SYS_utimes, TWatchedFunction::SetFileTime},
     {SYS_futimesat, TWatchedFunction::SetFileTime},

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 
 #include "platform/confinement/helper/unMounts.h"
@@ -18,6 +19,11 @@ namespace {
 // Any of the files may be the program.
 constexpr mode_t RunFileMode = 0700;
 constexpr mode_t ServerFileMode = 0600;
+// The program reads its input and writes its output and errors, and can do nothing else with them: none of them is
+// charged to it, so a stream that it could write over, read back or map would be memory beyond its limit. It holds no
+// capability that overrides a mode, and may not change one.
+constexpr std::array<mode_t, 3> StreamModes = {0400, 0200, 0200};
+constexpr std::array<int, 3> StreamAccess = {O_RDONLY, O_WRONLY, O_WRONLY};
 
 bool IsBareName(const std::string& name) { return !name.empty() && name.find('/') == std::string::npos; }
 
@@ -39,6 +45,12 @@ TDescriptor CreateAnew(int directory, const std::string& name, mode_t mode) {
   unlinkat(directory, name.c_str(), 0);
   const int flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
   return TDescriptor(Checked(openat(directory, name.c_str(), flags, mode), "create", name));
+}
+
+// Opens the same file anew, as it is the description and not the file that holds the access.
+TDescriptor Reopen(const TDescriptor& file, int access) {
+  const std::string path = "/proc/self/fd/" + std::to_string(file.Get());
+  return TDescriptor(Checked(open(path.c_str(), access | O_CLOEXEC), "reopen a stream"));
 }
 
 void Copy(const TDescriptor& from, const TDescriptor& to, const std::string& name) {
@@ -66,13 +78,15 @@ void TRunFiles::CopyIn() {
       if (*name != Request.NotesFile) ProtectGivenFile(*name);
     }
   }
-  for (TDescriptor& stream : StandardStreams) {
-    stream =
-        TDescriptor(Checked(open(".", O_TMPFILE | O_EXCL | O_RDWR | O_CLOEXEC, ServerFileMode), "create a stream"));
+  for (size_t stream = 0; stream < StandardStreams.size(); ++stream) {
+    StandardStreams[stream] = TDescriptor(
+        Checked(open(".", O_TMPFILE | O_EXCL | O_RDWR | O_CLOEXEC, StreamModes[stream]), "create a stream"));
   }
   if (const TDescriptor input = OpenRegular(ServerDirectory.Get(), Request.StdInFile)) {
     Copy(input, StandardStreams[STDIN_FILENO], Request.StdInFile);
-    Checked(lseek(StandardStreams[STDIN_FILENO].Get(), 0, SEEK_SET), "rewind", Request.StdInFile);
+  }
+  for (size_t stream = 0; stream < StandardStreams.size(); ++stream) {
+    ProgramStreamCopies[stream] = Reopen(StandardStreams[stream], StreamAccess[stream]);
   }
 }
 

@@ -21,7 +21,10 @@ class TRunFiles {
 
   // The rest is called with the run's work directory as the current one.
   void CopyIn();
+  // The run's own descriptors of the streams, which can read and write them all.
   const TStreams& Streams() const { return StandardStreams; }
+  // The program's: it can only read its input, and only write its output and errors.
+  const TStreams& ProgramStreams() const { return ProgramStreamCopies; }
 
   // Only once no process of the program is left to change things meanwhile.
   void CopyStreamsOut() const;
@@ -35,6 +38,7 @@ class TRunFiles {
   const TRunRequest& Request;
   TDescriptor ServerDirectory;
   TStreams StandardStreams;
+  TStreams ProgramStreamCopies;
 };
 
 }  // namespace velmarion

@@ -49,9 +49,10 @@ TDescriptor WatchChildSignals() {
 
 }  // namespace
 
-TSupervisor::TSupervisor(const TRunRequest& request, const TStreams& streams, const TChannel& server)
+TSupervisor::TSupervisor(const TRunRequest& request, const TRunFiles& files, const TChannel& server)
     : Request(request),
-      Streams(streams),
+      Streams(files.Streams()),
+      ProgramStreams(files.ProgramStreams()),
       Server(server),
       ChildSignals(WatchChildSignals()),
       // A checker's notes are its own, to write as it pleases.
@@ -60,7 +61,7 @@ TSupervisor::TSupervisor(const TRunRequest& request, const TStreams& streams, co
 
 TRunReport TSupervisor::Run(const TFilter& filter) {
   if (getpid() != 1) throw TSetupError("the supervisor is not in a process namespace of its own");
-  Program = Launch(Request, Streams, filter);
+  Program = Launch(Request, ProgramStreams, filter);
   Meter.Add(Program);
 
   const auto deadline = TSteadyClock::now() + Request.Limits.WallTime;
@@ -191,7 +192,7 @@ void TSupervisor::OnProgramEnd(int status) {
 
 // The run's tmpfs lies in memory, and a program could keep there what its limit would not let it hold. Left out are the
 // files that it was given and its standard output and error: the judge reads those back, honest programs fill them,
-// and the output limit bounds them. It can write none of the first.
+// and the output limit bounds them. It can write none of the first, and read back none of the second.
 uint64_t TSupervisor::KeptFileBytes(uint64_t usedSpace) const {
   uint64_t left = GivenSpace;
   for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) left += AllocatedBytes(Streams[stream]);

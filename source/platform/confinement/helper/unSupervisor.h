@@ -20,7 +20,7 @@ namespace velmarion {
 class TSupervisor {
  public:
   // All three must outlive it.
-  TSupervisor(const TRunRequest& request, const TStreams& streams, const TChannel& server);
+  TSupervisor(const TRunRequest& request, const TRunFiles& files, const TChannel& server);
 
   // Returns when no process of the program is left.
   TRunReport Run(const TFilter& filter);
@@ -43,6 +43,7 @@ class TSupervisor {
 
   const TRunRequest& Request;
   const TStreams& Streams;
+  const TStreams& ProgramStreams;
   const TChannel& Server;
   TDescriptor ChildSignals;
   uint64_t GivenSpace;  // what the files that the program was given take up, which it can neither change nor free
