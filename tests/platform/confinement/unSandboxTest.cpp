@@ -190,33 +190,22 @@ TEST_F(Sandbox, ChargesAProgramForTheFilesItKeepsButNotForItsOutputOrWhatItWasGi
 // What it was given and its streams are no room of its own: it can change neither its files nor its input, and cannot
 // read back its output.
 TEST_F(Sandbox, LeavesAProgramNoRoomInWhatItWasGivenOrInItsStreams) {
-  const struct {
-    const char* way;
-    int megabytes;
-    TEnding ending;
-    int code;
-  } cases[] = {{"honest", 0, TEnding::Exited, 0},
-               {"deletes-input", 36, TEnding::Exited, 3},
-               {"writes-input", 36, TEnding::Exited, 3},
-               {"unlocks-input", 36, TEnding::Exited, 3},
-               {"writes-stdin", 36, TEnding::Exited, 3},
-               {"reopens-stdin", 36, TEnding::Exited, 3},
-               {"reads-stdout", 36, TEnding::Exited, 3},
-               {"reopens-stdout", 36, TEnding::Exited, 3},
-               {"maps-stderr", 20, TEnding::Exited, 3},
-               {"unlocks-stderr", 36, TEnding::Exited, 3}};
   Build("stores_out_of_sight.cpp");
   Request.Limits.MemoryBytes = 32 * Megabyte;
   Request.Limits.OutputBytes = 64 * Megabyte;
-  for (const auto& [way, megabytes, ending, code] : cases) {
+  const auto run = [&](const char* way) {
     for (const char* name : {"input.txt", "stdin"}) WriteFile(WorkArea + name, std::string(40 * Megabyte, 'x'));
-    const TRunReport report = Run({"program", way, std::to_string(megabytes)});
-    EXPECT_EQ(report.Ending, ending) << way;
-    if (ending == TEnding::Exited) {
-      EXPECT_EQ(report.Code, code) << way;
-    }
+    return Run({"program", way, "20"});
+  };
+  for (const char* way : {"deletes-input", "writes-input", "unlocks-input", "writes-stdin", "reopens-stdin",
+                          "reads-stdout", "reopens-stdout", "maps-stderr", "unlocks-stderr"}) {
+    const TRunReport report = run(way);
+    EXPECT_EQ(report.Ending, TEnding::Exited) << way;
+    EXPECT_EQ(report.Code, 3) << way;
   }
-  EXPECT_EQ(Run({"program", "honest", "0"}).Code, 0);
+  // The pages of its input that it maps are resident, but they are no pages of its own file.
+  EXPECT_EQ(run("maps-input").Ending, TEnding::OutOfMemory);
+  EXPECT_EQ(run("honest").Code, 0);
   EXPECT_EQ(Read("stdout"), "read\n");
 }
 

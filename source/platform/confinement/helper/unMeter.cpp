@@ -38,7 +38,7 @@ int TMeter::Reap(pid_t thread) {
   return status;
 }
 
-void TMeter::SampleMemory(uint64_t fileBytes) {
+void TMeter::SampleMemory(uint64_t fileBytes, uint64_t givenBytes) {
   // Every thread is asked, since a process lives on after its first thread and then shows no memory there.
   std::map<pid_t, TProcessStatus> processes;
   for (const pid_t thread : Threads) {
@@ -53,9 +53,12 @@ void TMeter::SampleMemory(uint64_t fileBytes) {
     held += process.HeldBytes;
     mapped += process.MappedFileBytes;
   }
-  // A mapped page of a file is resident too. So the program's own files count once, mapped or not; the pages of those
-  // that it was given, the program itself among them, count only while they are mapped, as they always have.
-  Peak = std::max(Peak, held + (fileBytes > mapped ? fileBytes - mapped : 0));
+  // A mapped page of a file is resident too, so the program's own files count once, mapped or not; the pages of those
+  // that it was given, the program itself among them, count only while they are mapped, as they always have. Which
+  // file a mapped page belongs to is not told, but it can be the program's own only beyond all that it was given: else
+  // a program that maps its input could keep as much in a file for nothing. Its output and errors it cannot map.
+  const uint64_t ownMapped = mapped > givenBytes ? mapped - givenBytes : 0;
+  Peak = std::max(Peak, held + (fileBytes > ownMapped ? fileBytes - ownMapped : 0));
 }
 
 void TMeter::SampleLeftFiles(uint64_t fileBytes) { Peak = std::max(Peak, LargestProcess + fileBytes); }

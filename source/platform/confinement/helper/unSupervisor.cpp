@@ -201,7 +201,7 @@ uint64_t TSupervisor::KeptFileBytes(uint64_t usedSpace) const {
 
 void TSupervisor::CheckSizes() {
   const uint64_t usedSpace = UsedRunSpace();
-  Meter.SampleMemory(KeptFileBytes(usedSpace));
+  Meter.SampleMemory(KeptFileBytes(usedSpace), GivenSpace);
   if (Meter.PeakBytes() > Request.Limits.MemoryBytes) End(TEnding::OutOfMemory);
   if (usedSpace > SpaceLimit) End(TEnding::OutOfSpace);
 }
