@@ -47,8 +47,6 @@ std::string_view DefinedName(std::string_view text) {
 
 }  // namespace
 
-std::string_view DefinedName(const TSql& statement) { return DefinedName(std::string_view(statement.Text)); }
-
 std::vector<TSql> SplitScript(std::string_view script) {
   std::vector<TSql> statements;
   for (const std::string_view text : Split(script, '^')) {
@@ -75,7 +73,7 @@ std::vector<TSql> CurrentProcedures() {
 
 const TSql& CurrentDefinition(std::string_view name) {
   static const std::vector<TSql> schema = CurrentSchema();
-  const auto found = std::ranges::find(schema, name, [](const TSql& each) { return DefinedName(each); });
+  const auto found = std::ranges::find(schema, name, [](const TSql& each) { return DefinedName(each.Text); });
   if (found == schema.end()) throw std::logic_error("The schema does not define " + std::string(name));
   return *found;
 }

@@ -17,9 +17,6 @@ std::vector<TSql> CurrentSchema();
 // Of those, the statements that make or replace the procedures, each after those that it calls.
 std::vector<TSql> CurrentProcedures();
 
-// The table, index, sequence or procedure that a statement of a schema script makes.
-std::string_view DefinedName(const TSql& statement);
-
 // The statement that makes the table, index, sequence or procedure of that name. Throws std::logic_error without one.
 const TSql& CurrentDefinition(std::string_view name);
 
