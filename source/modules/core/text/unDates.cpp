@@ -134,8 +134,11 @@ std::string MakeTimeKey(TDateTime time) {
   return IntToHexText(static_cast<int>(distance / chrono::seconds(1)));
 }
 
-// Unlike the HTTP date, the cookie date writes a day below ten with one digit.
+// The text a page gives a cookie's expiry writes a day below ten with one digit; the header that carries the cookie
+// writes it with two, as the HTTP dates do.
 std::string FormatCookieDate(TDateTime time) { return FormatGmt(time, "{}-{}-{}"); }
+
+std::string FormatCookieHeaderDate(TDateTime time) { return FormatGmt(time, "{:02}-{}-{:02}"); }
 
 std::string FormatHttpDate(TDateTime time) { return FormatGmt(time, "{:02} {} {:04}"); }
 

@@ -44,8 +44,10 @@ std::string FormatDurationHM(TTimeSpan span);
 
 // A short text that changes every second, for entity tags and element ids.
 std::string MakeTimeKey(TDateTime time);
-// Wed, 05-Jan-2011 14:03:09 GMT
+// Wed, 5-Jan-2011 14:03:09 GMT
 std::string FormatCookieDate(TDateTime time);
+// Wed, 05-Jan-2011 14:03:09 GMT, as a Set-Cookie header writes the expiry
+std::string FormatCookieHeaderDate(TDateTime time);
 // Wed, 05 Jan 2011 14:03:09 GMT
 std::string FormatHttpDate(TDateTime time);
 

@@ -12,7 +12,7 @@ std::string DateText(const std::optional<TDateTime>& date) { return date ? Forma
 // No script needs the cookies, and no other site may send them: deleting something takes only a GET.
 std::string CookieText(const TResponseCookie& cookie) {
   return fmt::format("{}={}; path=/; expires={}; HttpOnly; SameSite=Strict", cookie.Name, cookie.Value,
-                     FormatCookieDate(cookie.Expires));
+                     FormatCookieHeaderDate(cookie.Expires));
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ TEST(HeaderDates, NameOneMomentInGreenwich) {
   tzset();
   const TDateTime time = TDateTime::FromCalendar({2011, 6, 6, 1, 3, 9});
   EXPECT_EQ(FormatCookieDate(time), "Sun, 5-Jun-2011 22:03:09 GMT");
+  EXPECT_EQ(FormatCookieHeaderDate(time), "Sun, 05-Jun-2011 22:03:09 GMT");
   EXPECT_EQ(FormatHttpDate(time), "Sun, 05 Jun 2011 22:03:09 GMT");
   EXPECT_EQ(FormatCookieDate(TDateTime::FromCalendar({2011, 1, 13, 3})), "Thu, 13-Jan-2011 00:00:00 GMT");
   EXPECT_EQ(MakeTimeKey(TDateTime::FromCalendar({2007, 5, 17})), "475b300");
