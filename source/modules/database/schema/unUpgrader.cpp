@@ -148,10 +148,15 @@ bool RunDespiteFailures(TEngine& engine, std::string_view script) {
          0;
 }
 
-void LogFailure(std::string_view label, std::string_view part = {}) {
+void LogLine(std::string_view line) {
   WriteProduceLog(std::string(LogRuleWidth, '-'));
   WriteProduceLog("");
-  WriteProduceLog(fmt::format("ERROR Upgrader.{}{}", label, part));
+  WriteProduceLog(line);
+}
+
+// "ERROR" marks a step of the upgrade that failed; what a successful upgrade has to tell is written without it.
+void LogFailure(std::string_view label, std::string_view part = {}) {
+  LogLine(fmt::format("ERROR Upgrader.{}{}", label, part));
 }
 
 bool AddCounters(TEngine& engine) {
@@ -187,7 +192,7 @@ void LogSharedNameKeys(const std::deque<TNamedUser>& users) {
     if (ids.size() < 2) continue;
     std::string list = std::to_string(ids.front());
     for (const int id : std::span(ids).subspan(1)) list += fmt::format(", {}", id);
-    LogFailure("RecountNameKeys", fmt::format(": users {} share the name key \"{}\"", list, key));
+    LogLine(fmt::format("Upgrader.RecountNameKeys: users {} share the name key \"{}\"; rename all but one", list, key));
   }
 }
 

@@ -18,6 +18,7 @@ namespace velmarion {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::UnorderedElementsAreArray;
 using TTexts = std::vector<std::string>;
@@ -305,7 +306,9 @@ TEST_F(Upgrader, LogsOldUsersWhoseNamesNowShareAKey) {
       "'', '', '', '', '', '', '', '', '', '', '', '', 0, 0, 0, 0, '2008-03-02')");
   TEngine engine = Start();
 
-  EXPECT_THAT(TakeFailures(), ElementsAre("RecountNameKeys: users 4, 5 share the name key \"BOBO\""));
+  EXPECT_THAT(ReadFile(Directory / ProduceLogName).value_or(""),
+              HasSubstr("Upgrader.RecountNameKeys: users 4, 5 share the name key \"BOBO\"; rename all but one"));
+  EXPECT_THAT(TakeFailures(), IsEmpty());
   EXPECT_THAT(Rows(engine, "FNAME", "DDIRECTIVE where FID = 13"), ElementsAre("PRINTALLOW"));
 }
 
