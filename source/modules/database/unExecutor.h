@@ -130,7 +130,7 @@ class TExecutor : public TRecycleObject {
   // Problem watches. PIDAID is FPROBLEMID with FAUTHORID.
 
   // Those whose FREMARKER is not 0, the largest first.
-  TStatus ProblemWatchSelectMarkedSortRMK_R(TRows rows, TProblemWatchesPack& watches);
+  TStatus ProblemWatchSelectSortRMK_R(TRows rows, TProblemWatchesPack& watches);
   TStatus ProblemWatchSelectByPID(const TProblem& problem, TProblemWatchesPack& watches);
   TStatus ProblemWatchGetByID(TProblemWatch& watch);
   TStatus ProblemWatchGetByPIDAID(TProblemWatch& watch);

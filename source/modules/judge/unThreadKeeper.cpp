@@ -137,8 +137,8 @@ void TThreadKeeper::PerformProblemWatchesOfContest(TBackgroundTask& task) const 
 void TThreadKeeper::PerformProblemWatchesOther(TBackgroundTask& task) {
   TExecutor& executor = task.Executor;
   TProblemWatchesPack watches(task.Recycle);
-  if (!task.Step(executor.ProblemWatchSelectMarkedSortRMK_R(WatchesPerCycle, watches),
-                 "PerformProblemWatchesOther.ProblemWatchSelectMarkedSortRMK_R"))
+  if (!task.Step(executor.ProblemWatchSelectSortRMK_R(WatchesPerCycle, watches),
+                 "PerformProblemWatchesOther.ProblemWatchSelectSortRMK_R"))
     return;
 
   for (const TProblemWatch& watch : watches) {

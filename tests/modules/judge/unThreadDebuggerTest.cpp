@@ -269,13 +269,13 @@ TEST_F(TJudgingTest, ADatabaseThatGoesAwayInMidJudgingCostsNobodyAVerdict) {
   EXPECT_EQ(Judge(attempt), VAccept);
 }
 
-TEST_F(TJudgingTest, AQueueThatCannotBeReadIsLoggedUnderTheReadThatFailed) {
+TEST_F(TJudgingTest, AQueueThatCannotBeReadIsLoggedUnderTheNameOfItsRead) {
   const struct {
     void (TThreadDebugger::*perform)(TBackgroundTask&);
     std::string_view line;
   } cases[] = {
-      {&TThreadDebugger::PerformAttempts, "ERROR IN TThreadDebugger.PerformAttempts.AttemptSelectPendingSortIDD_R: "},
-      {&TThreadDebugger::PerformJudges, "ERROR IN TThreadDebugger.PerformJudges.JudgeSelectPendingSortIDD_R: "}};
+      {&TThreadDebugger::PerformAttempts, "ERROR IN TThreadDebugger.PerformAttempts.AttemptSelectSortIDD_R: "},
+      {&TThreadDebugger::PerformJudges, "ERROR IN TThreadDebugger.PerformJudges.JudgeSelectSortIDD_R: "}};
   for (const auto& [perform, line] : cases) {
     TDirective anything(Recycle, SILENCE);
     Must(Executor.DirectiveGetByID(anything));  // attached again after the last case

@@ -23,7 +23,7 @@ TParameters Owners(const TProblemWatch& watch) { return Parameters(watch.FPROBLE
 
 // Two keepers that read the same marker leave it below 0. Two ranges, unlike "<>", are found in the index, so that
 // the many watches at 0 cost nothing.
-TStatus TExecutor::ProblemWatchSelectMarkedSortRMK_R(TRows rows, TProblemWatchesPack& watches) {
+TStatus TExecutor::ProblemWatchSelectSortRMK_R(TRows rows, TProblemWatchesPack& watches) {
   return Watches.Select(Engine, watches, rows, Sql("where FREMARKER > 0 or FREMARKER < 0 order by FREMARKER desc"));
 }
 

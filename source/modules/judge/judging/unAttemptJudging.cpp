@@ -69,8 +69,9 @@ bool GiveBack(TBackgroundTask& task, TAttempt& stored) {
 
 void TThreadDebugger::PerformAttempts(TBackgroundTask& task) {
   TAttemptsPack pending(task.Recycle);
+  // Only the waiting rows are read, but the log keeps the name under which administrators know this read.
   if (!task.Step(task.Executor.AttemptSelectPendingSortIDD_R(AllRows, pending),
-                 "PerformAttempts.AttemptSelectPendingSortIDD_R"))
+                 "PerformAttempts.AttemptSelectSortIDD_R"))
     return;
 
   std::map<int, TProblem> problems;

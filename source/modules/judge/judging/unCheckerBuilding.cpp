@@ -23,8 +23,8 @@ bool FailsTrial(TVerdict result) {
 
 void TThreadDebugger::PerformJudges(TBackgroundTask& task) {
   TJudgesPack pending(task.Recycle);
-  if (!task.Step(task.Executor.JudgeSelectPendingSortIDD_R(AllRows, pending),
-                 "PerformJudges.JudgeSelectPendingSortIDD_R"))
+  // Only the waiting rows are read, but the log keeps the name under which administrators know this read.
+  if (!task.Step(task.Executor.JudgeSelectPendingSortIDD_R(AllRows, pending), "PerformJudges.JudgeSelectSortIDD_R"))
     return;
 
   for (int index = pending.Count() - 1; index >= 0 && !task.Stop.stop_requested(); --index) {

@@ -39,9 +39,9 @@ TEST_F(ProblemWatches, ARemarkMovesTheCountersOfWatchProblemAndUser) {
   EXPECT_EQ(Counters(Stored(watch, &TExecutor::ProblemWatchGetByID)), (TIds{5, 1, 3}));
   EXPECT_EQ(Counters(Stored(problem, &TExecutor::ProblemGetByID)), (TIds{5, 1, 3}));
   EXPECT_EQ(Counters(Stored(ann, &TExecutor::UserGetByID)), (TIds{5, 1, 3}));
-  EXPECT_EQ(Listed<TProblemWatchesPack>(&TExecutor::ProblemWatchSelectMarkedSortRMK_R, AllRows),
+  EXPECT_EQ(Listed<TProblemWatchesPack>(&TExecutor::ProblemWatchSelectSortRMK_R, AllRows),
             (TIds{watch.FID, below.FID}));
-  EXPECT_EQ(Listed<TProblemWatchesPack>(&TExecutor::ProblemWatchSelectMarkedSortRMK_R, TRows{1, 0}), TIds{watch.FID});
+  EXPECT_EQ(Listed<TProblemWatchesPack>(&TExecutor::ProblemWatchSelectSortRMK_R, TRows{1, 0}), TIds{watch.FID});
   EXPECT_EQ(Listed<TProblemWatchesPack>(&TExecutor::ProblemWatchSelectByPID, problem),
             (TIds{calm.FID, watch.FID, below.FID}));
 }
