@@ -35,6 +35,14 @@ def test_resources_may_be_cached_and_pages_may_not(guest):
     assert page.headers["Cache-Control"] == "no-store, no-cache, must-revalidate"
 
 
+def test_no_answer_may_be_shown_in_a_frame_of_another_site(user):
+    answers = [user.get(path) for path in ["/", "", "images/18/pick.png", "styles/18/screen.css", "scripts/18/common.js",
+                                           "problem-pid-1e", "user-uid-ffffff", "error-err-205"]]
+    for answer in answers:
+        assert answer.headers["Content-Security-Policy"] == "frame-ancestors 'self'", answer
+        assert answer.headers["X-Frame-Options"] == "SAMEORIGIN", answer
+
+
 def test_a_distribution_is_listed_and_sent_whole(site, guest):
     content = bytes(range(256)) * 5000
     site.write("distros/среда-1 <a>.zip", content)
