@@ -110,8 +110,9 @@ def test_refused_forms_from_one_machine_fill_only_its_share_of_the_log(site, gue
             waits.append(time.monotonic() - started)
             time.sleep(0.2)
         sent = attack.result()
-    # Somebody else's failure during the flood is logged in full.
+    # Somebody else's failure during the flood is logged in full, and one who shares the machine is only not logged.
     assert guest.get("user-uid-ffffff").error == Errors.NO_ROW
+    assert Visitor.from_address(site, "127.0.0.2").sign_in(2, "47").is_signed_in()
     grown = len(site.log()) - before
     print(f"sent {sent / 2**20:.0f} MB, the log grew by {grown} bytes, the longest wait was {max(waits):.2f} s")
     assert max(waits) < 2 and sent > 100 * BODY_LIMIT
