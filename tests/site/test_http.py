@@ -35,6 +35,14 @@ def test_resources_may_be_cached_and_pages_may_not(guest):
     assert page.headers["Cache-Control"] == "no-store, no-cache, must-revalidate"
 
 
+def test_no_answer_may_be_shown_in_a_frame_of_another_site(user):
+    answers = [user.get(path) for path in ["/", "", "images/18/pick.png", "styles/18/screen.css", "scripts/18/common.js",
+                                           "problem-pid-1e", "user-uid-ffffff", "error-err-205"]]
+    for answer in answers:
+        assert answer.headers["Content-Security-Policy"] == "frame-ancestors 'self'", answer
+        assert answer.headers["X-Frame-Options"] == "SAMEORIGIN", answer
+
+
 def test_a_distribution_is_listed_and_sent_whole(site, guest):
     content = bytes(range(256)) * 5000
     site.write("distros/среда-1 <a>.zip", content)
@@ -66,6 +74,55 @@ def test_a_body_that_is_not_whole_stores_nothing(site, admin):
         connection.recv(1)
     assert site.sql("select FNAMEEN from DSECTION where FID > 1") == [["Fits"]]
 
+
+def flood_the_log(site, seconds, senders=8):
+    """From another machine and with no account: forms of the greatest size that the site refuses, and logs, for where
+    they come from or for being cut, with the longest headers that Apache lets through. Returns the bytes sent."""
+    long_header = "x" * 8000
+    forms = [(b"x=" + b"x" * (BODY_LIMIT - 2), "http://evil.example"),
+             (b"a=1&" * (BODY_LIMIT // 4), "http://evil.example"),
+             (b"uid=1&upassword=".ljust(BODY_LIMIT + 1, b"x"), site.url)]
+    deadline = time.monotonic() + seconds
+
+    def send(sender):
+        session = Visitor.from_address(site, "127.0.0.2").session
+        sent = 0
+        for body, origin in itertools.cycle(forms):
+            if time.monotonic() > deadline:
+                return sent
+            headers = {"Content-Type": "application/x-www-form-urlencoded", "Origin": origin,
+                       "User-Agent": long_header, "Accept-Language": long_header, f"X-{sender}": long_header}
+            session.post(f"{site.url}/en/signin", data=body, headers=headers, allow_redirects=False, timeout=10)
+            sent += len(body)
+
+    with concurrent.futures.ThreadPoolExecutor(senders) as pool:
+        return sum(pool.map(send, range(senders)))
+
+
+def test_refused_forms_from_one_machine_fill_only_its_share_of_the_log(site, guest):
+    before = len(site.log())
+    with concurrent.futures.ThreadPoolExecutor(1) as attacker:
+        attack = attacker.submit(flood_the_log, site, seconds=20)
+        waits = []
+        while not attack.done():
+            started = time.monotonic()
+            assert guest.get("").status == 200
+            waits.append(time.monotonic() - started)
+            time.sleep(0.2)
+        sent = attack.result()
+    # Somebody else's failure during the flood is logged in full, and one who shares the machine is only not logged.
+    assert guest.get("user-uid-ffffff").error == Errors.NO_ROW
+    assert Visitor.from_address(site, "127.0.0.2").sign_in(2, "47").is_signed_in()
+    grown = len(site.log()) - before
+    print(f"sent {sent / 2**20:.0f} MB, the log grew by {grown} bytes, the longest wait was {max(waits):.2f} s")
+    assert max(waits) < 2 and sent > 100 * BODY_LIMIT
+    assert grown < 64 * 1024 + 4096
+
+    log = site.log()[before:]
+    assert "ERROR=<<<err_invalid_session>>> ip=127.0.0.2" in log and "ERROR=<<<err_use_limit>>> ip=127.0.0.2" in log
+    assert re.search(r"\r\nx=x{200}\.\.\. \(317750 bytes cut\)\r\n", log)
+    assert re.search(r"\r\nUser-Agent: x{200}\.\.\. \(7800 bytes cut\)\r\n", log)
+    assert "ERROR=<<<ISC_STREAM_EOF>>> ip=127.0.0.1\r\nGET /user\r\nuid=ffffff\r\n" in log
 
 
 async def hold_slow_heads(port, count, seconds):

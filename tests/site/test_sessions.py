@@ -5,7 +5,9 @@ import itertools
 import re
 import threading
 
-from harness import Errors, Visitor
+from selenium.webdriver.common.by import By
+
+from harness import Elsewhere, Errors, Visitor, wait_until
 
 # The digest of "47" in the form that older databases hold.
 OLD_DIGEST = "899A475E6D20958C"
@@ -47,6 +49,28 @@ def test_a_page_of_another_site_cannot_sign_the_visitor_in(site, admin, guest):
     guest.origin = site.url
     guest.sign_in(mallory.id, "trap")
     assert guest.is_signed_in()
+
+
+def test_only_the_sites_own_pages_may_show_it_in_a_frame(site, browser):
+    """Another port of the same name could lay the site, signed in, under a page of its own, and have the visitor click
+    "Sign out" or any other link of the site unawares."""
+    browser.sign_in("User01", "47")
+    browser.run("const frame = document.createElement('iframe'); frame.id = 'own'; frame.src = '/en/';"
+                "document.body.append(frame)")
+    browser.driver.switch_to.frame(browser.element("#own"))
+    assert browser.element("a[href*='/signout']")
+    browser.driver.switch_to.default_content()
+
+    refusals = []
+    with Elsewhere("127.0.0.1") as other_port:
+        browser.driver.get(other_port.page("trap.html", f'<iframe id="site" src="{site.url}/en/"></iframe>'))
+        wait_until(lambda: refusals.extend(entry["message"] for entry in browser.driver.get_log("browser")) or
+                   any("frame-ancestors 'self'" in message for message in refusals))
+        browser.driver.switch_to.frame(browser.element("#site"))
+        assert browser.driver.find_elements(By.CSS_SELECTOR, "a") == []
+        browser.driver.switch_to.default_content()
+    browser.open("")
+    assert browser.element("a[href*='/signout']")
 
 
 def test_only_a_matching_pair_of_cookies_signs_in(site, user):

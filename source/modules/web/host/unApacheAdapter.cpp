@@ -34,9 +34,11 @@ constexpr const char* KnownHeaders[] = {"Accept",
                                         "Proxy-Connection",
                                         "Range",
                                         "Referer",
+                                        "Sec-Fetch-Site",
                                         "TE",
                                         "User-Agent",
-                                        "Username"};
+                                        "Username",
+                                        "X-Forwarded-Host"};
 
 const char* OrEmpty(const char* text) { return text == nullptr ? "" : text; }
 

@@ -1,6 +1,10 @@
 #include "modules/web/http/unOrigin.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "modules/core/text/unText.h"
 
@@ -29,9 +33,23 @@ std::string Normalized(std::string_view scheme, std::string_view authority) {
   return text;
 }
 
+// The Host and, of each proxy in front, the Host that it received: "judge.school.ru, 10.0.0.5:8080".
+bool IsAmongHosts(const TSite& site, const TIdHTTPRequestInfoFromApache& request) {
+  const std::string sender = Normalized(site.Scheme, site.Authority);
+  std::vector<std::string> hosts = {std::string(request.Header("Host"))};
+  for (const std::string_view each : Split(request.Header("X-Forwarded-Host"), ',')) hosts.push_back(Trim(each));
+  return std::ranges::any_of(
+      hosts, [&](const std::string& host) { return !host.empty() && Normalized(site.Scheme, host) == sender; });
+}
+
+std::string_view OrNone(std::string_view value) { return value.empty() ? "(none)" : value; }
+
 }  // namespace
 
 bool IsFromOwnSite(const TIdHTTPRequestInfoFromApache& request) {
+  const std::string_view fetchSite = request.Header("Sec-Fetch-Site");
+  if (!fetchSite.empty()) return fetchSite == "same-origin" || fetchSite == "none";
+
   const std::string_view origin = request.Header("Origin");
   const std::string_view sender = origin.empty() ? request.Header("Referer") : origin;
   if (sender.empty()) return true;
@@ -41,7 +59,14 @@ bool IsFromOwnSite(const TIdHTTPRequestInfoFromApache& request) {
   if (!site || (site->Scheme != "http" && site->Scheme != "https")) return false;
   // A user name before the host is another way of naming a site.
   if (site->Authority.empty() || site->Authority.find('@') != std::string_view::npos) return false;
-  return Normalized(site->Scheme, site->Authority) == Normalized(site->Scheme, request.Header("Host"));
+  return IsAmongHosts(*site, request);
+}
+
+std::string DescribeSender(const TIdHTTPRequestInfoFromApache& request) {
+  return fmt::format("Sec-Fetch-Site={} Host={} X-Forwarded-Host={} Origin={} Referer={}",
+                     OrNone(request.Header("Sec-Fetch-Site")), OrNone(request.Header("Host")),
+                     OrNone(request.Header("X-Forwarded-Host")), OrNone(request.Header("Origin")),
+                     OrNone(request.Header("Referer")));
 }
 
 }  // namespace velmarion

@@ -32,6 +32,10 @@ std::vector<THeader> TIdHTTPResponseInfoFromApache::ComposeHeaders() const {
       {"ETag", ETag},
       {"Location", Location},
       {"Last-Modified", DateText(LastModified)},
+      // Only the site's own pages may show one of its pages in a frame. Another site, or another port of this one,
+      // could otherwise lay its own page over the visitor's, signed in, and have its buttons clicked unseen.
+      {"Content-Security-Policy", "frame-ancestors 'self'"},
+      {"X-Frame-Options", "SAMEORIGIN"},
   };
   std::erase_if(headers, [](const THeader& header) { return header.Value.empty(); });
   for (const TResponseCookie& cookie : Cookies) headers.push_back({"Set-Cookie", CookieText(cookie)});

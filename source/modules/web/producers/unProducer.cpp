@@ -30,7 +30,8 @@ void TProducer::Process() {
   // Half a form would be stored as if it were whole.
   if (!Require(!IsPost() || !Request.BodyIsCut, TStatus::err_use_limit)) return ReportPageError(*this);
   // A page of another site can send a form here with the visitor's cookies, or sign the visitor in as somebody else.
-  if (!Require(!IsPost() || IsFromOwnSite(Request), TStatus::err_invalid_session)) return ReportPageError(*this);
+  if (!Require(!IsPost() || IsFromOwnSite(Request), TStatus::err_invalid_session))
+    return ReportPageError(*this, "not from this site: " + DescribeSender(Request));
 
   if (!IsAnonymous()) {
     CheckSession();
