@@ -6,6 +6,7 @@ import re
 import threading
 
 from harness import Errors, Visitor
+from harness.actions.attempts import listed_ids
 
 # The digest of "47" in the form that older databases hold.
 OLD_DIGEST = "899A475E6D20958C"
@@ -76,6 +77,33 @@ def test_guessing_a_password_is_held_to_a_few_tries_a_minute(site, admin):
                         Visitor(site, "ru").try_sign_in(ivan.id, "right").message)
     Visitor.from_address(site, "127.0.0.2").sign_in(ivan.id, "right")
     assert Visitor(site).try_sign_in(admin.id, "quill").location
+
+
+def test_an_action_from_an_old_page_is_done_only_when_asked_again(site, admin):
+    problem = admin.create_problem("Old tab")
+    tests = [admin.add_test(problem, number, "1\n", "1\n") for number in (1, 2)]
+    listed = lambda: listed_ids(admin.get(f"testlist-pid-{problem:x}"), "m_testinputtxtoutputtxt")  # noqa: E731
+    old, home = admin.anchor, f"{site.url}/en/testcreate-pid-{problem:x}?ps=15"
+    admin.sign_in(1, "quill")
+
+    page = admin.get(f"testdelete-tid-{tests[0]:x}?ps=15&an={old}", headers={"Referer": home})
+    assert page.status == 200 and "The page you came from was old" in page and "nothing has been done" in page
+    assert sorted(listed()) == tests
+    assert page.link("Go back") == home
+    again = page.link("Repeat the action")
+    assert admin.get(again).location == f"/en/testcreate-pid-{problem:x}?ps=15" and listed() == [tests[1]]
+
+    # A page of another site is no page to go back to; in Russian.
+    russian = Visitor(site, "ru")
+    russian.session.cookies = admin.session.cookies
+    page = russian.get(f"testdelete-tid-{tests[1]:x}?an={old}", headers={"Referer": "http://evil.example/"})
+    assert "Страница, с которой вы пришли, устарела" in page and page.link("Вернуться") == "/ru/"
+    assert listed() == [tests[1]]
+    assert russian.get(page.link("Повторить действие")).location and listed() == []
+
+    # Signed out, the old link is refused as before.
+    admin.get(admin.get("").link("Sign out"))
+    assert admin.get(again).location is None and admin.get(again).status == 404
 
 
 def test_a_second_sign_in_ends_the_first_session(site, user):
