@@ -7,7 +7,7 @@ import itertools
 import re
 import threading
 
-from harness import Errors, Visitor
+from harness import Browser, Errors, Visitor
 from harness.actions.attempts import listed_ids
 
 # The digest of "47" in the form that older databases hold.
@@ -22,7 +22,8 @@ def test_a_user_signs_in_and_out(guest):
     assert not guest.is_signed_in()
 
     cookies = guest.try_sign_in(2, " 47 ").headers["Set-Cookie"]
-    assert cookies.count("; HttpOnly; SameSite=Strict") == 3
+    # The session's three, and the browser's own for the account.
+    assert cookies.count("; HttpOnly; SameSite=Strict") == 4 and "velmarionbrowser2=" in cookies
     assert "Problems solved: 0" in guest.get("")
 
     stolen = guest.session.cookies.copy()
@@ -80,6 +81,36 @@ def test_guessing_a_password_is_held_to_a_few_tries_a_minute(site, admin):
     assert Visitor(site).try_sign_in(admin.id, "quill").location
 
 
+def test_the_owner_signs_in_while_his_address_is_under_attack(site, admin):
+    """Somebody who shares the owner's address, as a classroom behind one router does, or everybody behind a proxy."""
+    ivan = admin.create_user("Ivan Petrov", password="right")
+    owner, laptop = Visitor(site).sign_in(ivan.id, "right"), Visitor(site).sign_in(ivan.id, "right")
+    attacker = Visitor(site)
+    held = re.compile(r"Too many wrong passwords\. Try again in \d+ s")
+    guesses = [attacker.try_sign_in(ivan.id, f"guess {number}").message for number in range(7)]
+    assert guesses[:5] == ["Wrong password"] * 5 and all(held.fullmatch(each) for each in guesses[5:]), guesses
+
+    owner.sign_in(ivan.id, "right")
+    assert held.fullmatch(Visitor(site).try_sign_in(ivan.id, "right").message)
+
+    # A cookie that the site did not give for this account is no cookie: its own signature under another account's
+    # name, or one changed digit.
+    cookie = owner.session.cookies[f"velmarionbrowser{ivan.id:x}"]
+    changed = cookie[:-1] + ("0" if cookie[-1] != "0" else "1")
+    own = admin.session.cookies[f"velmarionbrowser{admin.id:x}"]
+    for forged in [changed, own, "", cookie.split(".")[0]]:
+        attacker.session.cookies.set(f"velmarionbrowser{ivan.id:x}", forged)
+        assert held.fullmatch(attacker.try_sign_in(ivan.id, "right").message), forged
+
+    # Wrong passwords from the owner's browser hold that browser only.
+    guesses = [owner.try_sign_in(ivan.id, f"slip {number}").message for number in range(6)]
+    assert guesses[:5] == ["Wrong password"] * 5 and held.fullmatch(guesses[5]), guesses
+    assert held.fullmatch(owner.try_sign_in(ivan.id, "right").message)
+    laptop.sign_in(ivan.id, "right")
+    assert re.fullmatch(r"Слишком много неверных паролей\. Попробуйте снова через \d+ с",
+                        Visitor(site, "ru").try_sign_in(ivan.id, "right").message)
+
+
 def test_a_sign_out_link_without_the_present_anchor_asks_first(site, user):
     """As an old tab's, once the user has signed in again in another; a page of another site gets no further."""
     old = user.get("").link("Sign out")
@@ -127,6 +158,22 @@ def test_an_action_from_an_old_page_is_done_only_when_asked_again(site, admin):
     # Signed out, the old link is refused as before.
     admin.get(admin.get("").link("Sign out"))
     assert admin.get(again).location is None and admin.get(again).status == 404
+
+
+def test_in_the_browser_the_owner_signs_in_while_his_address_is_under_attack(site, admin, browser):
+    olga = admin.create_user("Olga Sidorova", password="right")
+    browser.sign_in("Olga Sidorova", "right")
+    browser.go("Sign out")
+    attacker = Visitor(site)
+    for number in range(6):
+        attacker.try_sign_in(olga.id, f"guess {number}")
+    assert attacker.try_sign_in(olga.id, "right").message.startswith("Too many wrong passwords")
+
+    browser.sign_in("Olga Sidorova", "right")
+    assert "Olga Sidorova User's own page" in browser.text()
+    with Browser(site) as stranger:
+        stranger.sign_in("Olga Sidorova", "right")
+        assert "Too many wrong passwords" in stranger.text()
 
 
 def test_in_the_browser_an_old_tab_deletes_and_signs_out_after_one_click(site, admin, browser):
