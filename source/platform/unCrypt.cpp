@@ -1,10 +1,13 @@
 #include "platform/unCrypt.h"
 
 #include <crypt.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
 
 #include <array>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <system_error>
 
 namespace velmarion {
@@ -34,6 +37,15 @@ bool MatchesSaltedHash(const std::string& secret, const std::string& hash) {
   if (!hash.starts_with(YescryptPrefix)) return false;
   const auto computed = Hash(secret, hash.c_str());
   return computed && SameSecret(*computed, hash);
+}
+
+std::string MakeHmac(std::string_view key, std::string_view message) {
+  std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+  unsigned int size = 0;
+  const auto* made = HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+                          reinterpret_cast<const unsigned char*>(message.data()), message.size(), digest.data(), &size);
+  if (made == nullptr) throw std::runtime_error("HMAC-SHA-256 failed");
+  return {reinterpret_cast<const char*>(digest.data()), size};
 }
 
 bool SameSecret(std::string_view left, std::string_view right) {

@@ -29,4 +29,10 @@ int Random(int bound) {
   return bound > 1 ? std::uniform_int_distribution(0, bound - 1)(source) : 0;
 }
 
+std::string RandomBytes(size_t count) {
+  std::string bytes(count, '\0');
+  if (getentropy(bytes.data(), count) != 0) throw std::system_error(errno, std::generic_category(), "getentropy");
+  return bytes;
+}
+
 }  // namespace velmarion

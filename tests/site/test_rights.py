@@ -44,15 +44,21 @@ def test_who_may_not_is_refused_and_changes_nothing(world):
 
 def test_an_action_not_written_for_the_visitor_changes_nothing(world):
     """Its address without the anchor, as somebody else would spell it, or with another visitor's. Nobody has opened the
-    discussions of the world's contest, section, volume and problem yet, so their pages would start them."""
+    discussions of the world's contest, section, volume and problem yet, so their pages would start them. Signing out
+    asks first instead, so that an old tab can still sign out."""
     others = Visitor.user01(world.site).anchor
     before = world.site.dump()
+
+    def refused(path, page):
+        if page_name(path) == "signout":
+            return page.status == 200 and "Press the button to sign out" in page
+        return page.error == Errors.NOT_FROM_THE_SITE
 
     admitted = []
     for _, path, _ in world.pages():
         if is_action(path):
             for anchor in ("", f"?an={others}", f"?an={world.admin.anchor[:-1]}"):
-                if (page := world.admin.get(path + anchor)).error != Errors.NOT_FROM_THE_SITE:
+                if not refused(path, page := world.admin.get(path + anchor)):
                     admitted.append((path, anchor, page))
     assert admitted == []
     assert world.site.dump() == before

@@ -1,13 +1,16 @@
 """Signing in and out, and what the first pages show to whom."""
 
 import concurrent.futures
+import contextlib
+import http.server
 import itertools
 import re
 import threading
 
 from selenium.webdriver.common.by import By
 
-from harness import Elsewhere, Errors, Visitor, wait_until
+from harness import Browser, Elsewhere, Errors, Visitor, wait_until
+from harness.actions.attempts import listed_ids
 
 # The digest of "47" in the form that older databases hold.
 OLD_DIGEST = "899A475E6D20958C"
@@ -21,12 +24,12 @@ def test_a_user_signs_in_and_out(guest):
     assert not guest.is_signed_in()
 
     cookies = guest.try_sign_in(2, " 47 ").headers["Set-Cookie"]
-    assert cookies.count("; HttpOnly; SameSite=Strict") == 3
+    # The session's three, and the browser's own for the account.
+    assert cookies.count("; HttpOnly; SameSite=Strict") == 4 and "velmarionbrowser2=" in cookies
     assert "Problems solved: 0" in guest.get("")
 
     stolen = guest.session.cookies.copy()
-    assert guest.get("signout").error == Errors.NOT_FROM_THE_SITE and guest.is_signed_in()
-    guest.get(guest.get("").link("Sign out"))
+    assert guest.get(guest.get("").link("Sign out")).location == "/en/"
     assert guest.get("signin").soup.select_one("option[selected]").get_text() == "User01"
     guest.session.cookies = stolen
     assert not guest.is_signed_in()
@@ -102,6 +105,168 @@ def test_guessing_a_password_is_held_to_a_few_tries_a_minute(site, admin):
     assert Visitor(site).try_sign_in(admin.id, "quill").location
 
 
+def test_the_owner_signs_in_while_his_address_is_under_attack(site, admin):
+    """Somebody who shares the owner's address, as a classroom behind one router does, or everybody behind a proxy."""
+    ivan = admin.create_user("Ivan Petrov", password="right")
+    owner, laptop = Visitor(site).sign_in(ivan.id, "right"), Visitor(site).sign_in(ivan.id, "right")
+    attacker = Visitor(site)
+    held = re.compile(r"Too many wrong passwords\. Try again in \d+ s")
+    guesses = [attacker.try_sign_in(ivan.id, f"guess {number}").message for number in range(7)]
+    assert guesses[:5] == ["Wrong password"] * 5 and all(held.fullmatch(each) for each in guesses[5:]), guesses
+
+    owner.sign_in(ivan.id, "right")
+    assert held.fullmatch(Visitor(site).try_sign_in(ivan.id, "right").message)
+
+    # A cookie that the site did not give for this account is no cookie: its own signature under another account's
+    # name, or one changed digit.
+    cookie = owner.session.cookies[f"velmarionbrowser{ivan.id:x}"]
+    changed = cookie[:-1] + ("0" if cookie[-1] != "0" else "1")
+    own = admin.session.cookies[f"velmarionbrowser{admin.id:x}"]
+    for forged in [changed, own, "", cookie.split(".")[0]]:
+        attacker.session.cookies.set(f"velmarionbrowser{ivan.id:x}", forged)
+        assert held.fullmatch(attacker.try_sign_in(ivan.id, "right").message), forged
+
+    # Wrong passwords from the owner's browser hold that browser only.
+    guesses = [owner.try_sign_in(ivan.id, f"slip {number}").message for number in range(6)]
+    assert guesses[:5] == ["Wrong password"] * 5 and held.fullmatch(guesses[5]), guesses
+    assert held.fullmatch(owner.try_sign_in(ivan.id, "right").message)
+    laptop.sign_in(ivan.id, "right")
+    assert re.fullmatch(r"Слишком много неверных паролей\. Попробуйте снова через \d+ с",
+                        Visitor(site, "ru").try_sign_in(ivan.id, "right").message)
+
+
+def test_a_sign_out_link_without_the_present_anchor_asks_first(site, user):
+    """As an old tab's, once the user has signed in again in another; a page of another site gets no further."""
+    old = user.get("").link("Sign out")
+    user.sign_in(2, "47")
+    for link in [old, "/signout-lang-2", "/signout-lang-2?an=0123456789abcdef"]:
+        page = user.get(link)
+        assert page.status == 200 and "Press the button to sign out" in page and user.is_signed_in(), link
+    action = page.soup.select_one("form[method=post]")["action"]
+
+    user.origin = "http://evil.example"
+    assert user.post(action).error == Errors.NOT_FROM_THE_SITE and user.is_signed_in()
+    user.origin = site.url
+    assert user.post(action).location == "/en/" and not user.is_signed_in()
+    assert user.post(action).location == "/en/"
+
+    russian = Visitor(site, "ru").sign_in(2, "47")
+    page = russian.get("/signout-lang-1")
+    assert "Вы вошли как User01" in page and "Чтобы выйти, нажмите кнопку" in page
+    assert russian.post(page.soup.select_one("form[method=post]")["action"]).location == "/ru/"
+    assert not russian.is_signed_in()
+
+
+def test_an_action_from_an_old_page_is_done_only_when_asked_again(site, admin):
+    problem = admin.create_problem("Old tab")
+    tests = [admin.add_test(problem, number, "1\n", "1\n") for number in (1, 2)]
+    listed = lambda: listed_ids(admin.get(f"testlist-pid-{problem:x}"), "m_testinputtxtoutputtxt")  # noqa: E731
+    old, home = admin.anchor, f"{site.url}/en/testcreate-pid-{problem:x}?ps=15"
+    admin.sign_in(1, "quill")
+
+    page = admin.get(f"testdelete-tid-{tests[0]:x}?ps=15&an={old}", headers={"Referer": home})
+    assert page.status == 200 and "The page you came from was old" in page and "nothing has been done" in page
+    assert sorted(listed()) == tests
+    assert page.link("Go back") == home
+    again = page.link("Repeat the action")
+    assert admin.get(again).location == f"/en/testcreate-pid-{problem:x}?ps=15" and listed() == [tests[1]]
+
+    # A page of another site is no page to go back to; in Russian.
+    russian = Visitor(site, "ru")
+    russian.session.cookies = admin.session.cookies
+    page = russian.get(f"testdelete-tid-{tests[1]:x}?an={old}", headers={"Referer": "http://evil.example/"})
+    assert "Страница, с которой вы пришли, устарела" in page and page.link("Вернуться") == "/ru/"
+    assert listed() == [tests[1]]
+    assert russian.get(page.link("Повторить действие")).location and listed() == []
+
+    # Signed out, the old link is refused as before.
+    admin.get(admin.get("").link("Sign out"))
+    assert admin.get(again).location is None and admin.get(again).status == 404
+
+
+def test_in_the_browser_the_owner_signs_in_while_his_address_is_under_attack(site, admin, browser):
+    olga = admin.create_user("Olga Sidorova", password="right")
+    browser.sign_in("Olga Sidorova", "right")
+    browser.go("Sign out")
+    attacker = Visitor(site)
+    for number in range(6):
+        attacker.try_sign_in(olga.id, f"guess {number}")
+    assert attacker.try_sign_in(olga.id, "right").message.startswith("Too many wrong passwords")
+
+    browser.sign_in("Olga Sidorova", "right")
+    assert "Olga Sidorova User's own page" in browser.text()
+    with Browser(site) as stranger:
+        stranger.sign_in("Olga Sidorova", "right")
+        assert "Too many wrong passwords" in stranger.text()
+
+
+def test_in_the_browser_an_old_tab_deletes_and_signs_out_after_one_click(site, admin, browser):
+    """Two tabs; in one the administrator signs out and in again, and then acts in the other."""
+    problem = admin.create_problem("Two tabs")
+    for number in (1, 2):
+        admin.add_test(problem, number, "1\n", "1\n")
+    count = lambda: site.value(f"select count(*) from DTEST where FPROBLEMID = {problem}")  # noqa: E731
+    driver = browser.driver
+    browser.sign_in("Admin", "quill")
+    browser.open(f"testcreate-pid-{problem:x}")
+    old = driver.current_window_handle
+
+    def sign_in_again_in_another_tab():
+        driver.switch_to.new_window("tab")
+        browser.open("")
+        browser.go("Sign out")
+        browser.sign_in("Admin", "quill")
+        driver.close()
+        driver.switch_to.window(old)
+
+    sign_in_again_in_another_tab()
+    browser.go("delete", confirm=True)
+    browser.wait_for("The page you came from was old")
+    assert count() == 2
+    browser.go("Repeat the action")
+    assert count() == 1 and "Go back" not in browser.text()
+
+    browser.open("")
+    sign_in_again_in_another_tab()
+    browser.go("Sign out")
+    browser.wait_for("Press the button to sign out")
+    browser.go("Sign out")
+    browser.open("")
+    assert browser.element("#sgr_upassword") and "Server directives" not in browser.text()
+
+
+@contextlib.contextmanager
+def page_of_another_site(html):
+    """Its address; "localhost" is another site than the test site's 127.0.0.1, whose cookies browsers keep from it."""
+
+    class Handler(http.server.BaseHTTPRequestHandler):
+        def do_GET(self):
+            self.send_response(200)
+            self.send_header("Content-Type", "text/html")
+            self.end_headers()
+            self.wfile.write(html.encode())
+
+        def log_message(self, *_):
+            pass
+
+    with http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler) as server:
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        yield f"http://localhost:{server.server_address[1]}/"
+        server.shutdown()
+
+
+def test_in_the_browser_a_page_of_another_site_cannot_sign_the_user_out(site, browser):
+    browser.sign_in("User01", "47")
+    html = f"""<a href="{site.url}/signout-lang-2">by link</a>
+        <form method="post" action="{site.url}/signout-lang-2"><input type="submit" value="by form" /></form>"""
+    with page_of_another_site(html) as url:
+        for caption in ["by link", "by form"]:
+            browser.driver.get(url)
+            browser.go(caption)
+            browser.open("")
+            assert "User01 User's own page" in browser.text(), caption
+
+
 def test_a_second_sign_in_ends_the_first_session(site, user):
     Visitor.user01(site)
     assert not user.is_signed_in()
@@ -147,10 +312,10 @@ def test_the_log_keeps_no_secret(site, user):
     page = user.request("POST", "usercreate?Password=in-query", data="upassword=in-body&uname=Mallory",
                         headers={"Content-Type": "application/x-www-form-urlencoded", "Authorization": "in-header"})
     assert page.error == Errors.ADMIN
-    assert user.get("signout?an=in-link").error == Errors.NOT_FROM_THE_SITE
+    assert user.get("sectiondiscuss-sid-1?an=in-link").error == Errors.NOT_FROM_THE_SITE
     log = site.log()
     assert "ERROR=<<<err_must_be_admin>>> ip=127.0.0.1\r\nPOST /usercreate\r\nupassword=***\r\nuname=Mallory" in log
-    assert "GET /signout\r\nan=***" in log
+    assert "GET /sectiondiscuss\r\nan=***\r\nsid=1" in log
     for secret in ["in-query", "in-body", "in-header", "in-link", user.session.cookies["velmarionsession"]]:
         assert secret not in log
 

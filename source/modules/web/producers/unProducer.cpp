@@ -6,7 +6,9 @@
 #include "modules/core/text/unNumbers.h"
 #include "modules/core/text/unText.h"
 #include "modules/core/unFileNames.h"
+#include "modules/core/unTokens.h"
 #include "modules/web/http/unOrigin.h"
+#include "modules/web/producers/unOldLinkPage.h"
 #include "platform/unCodePage.h"
 #include "platform/unCrypt.h"
 
@@ -38,6 +40,8 @@ void TProducer::Process() {
     ReadSilence();
   }
   Serve();
+  // In place of the error page, to which the action has sent the visitor.
+  if (CameByOldLink) ShowOldLinkPage(*this);
 }
 
 // A browser may hold several cookies of each name; any pair that matches signs the request in.
@@ -79,7 +83,9 @@ bool TProducer::RequireSignIn() { return Require(LoggedOn, WhyNotSignedIn); }
 bool TProducer::RequireAdmin() { return RequireSignIn() && Require(IsAdmin, TStatus::err_must_be_admin); }
 
 bool TProducer::RequireAnchor() {
-  const bool proven = LoggedOn && !User.FANCHOR.empty() && SameSecret(Param(AnchorParam), User.FANCHOR);
+  const std::string_view anchor = Param(AnchorParam);
+  const bool proven = LoggedOn && !User.FANCHOR.empty() && SameSecret(anchor, User.FANCHOR);
+  CameByOldLink = !proven && LoggedOn && IsGet() && IsAnchorOf(User.FID, anchor);
   return Require(proven, TStatus::err_invalid_session);
 }
 

@@ -52,7 +52,9 @@ class TProducer : public TLocalMarkup {
   [[nodiscard]] bool RequireSignIn();
   [[nodiscard]] bool RequireAdmin();
   // An action, a GET that changes data, first proves that it follows a link that the site wrote for the signed-in
-  // user: it carries the user's anchor, which no other site can know.
+  // user: it carries the user's anchor, which no other site can know. A link with an anchor that the user held in an
+  // earlier session comes from an old page of the user's own: it does nothing either, but the user is asked whether to
+  // do it after all, and not sent to the error page.
   [[nodiscard]] bool RequireAnchor();
   // Sets IsOwner. An administrator passes too.
   [[nodiscard]] bool RequireOwner(int userId);
@@ -120,6 +122,7 @@ class TProducer : public TLocalMarkup {
 
   // Somebody whose session could not be looked up is told of the database, not sent to sign in.
   TStatus WhyNotSignedIn = TStatus::err_must_be_logged_on;
+  bool CameByOldLink = false;
 };
 
 // The stored form of a typed text.

@@ -1,4 +1,6 @@
 #include <chrono>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "modules/core/text/unNumbers.h"
@@ -6,6 +8,7 @@
 #include "modules/core/unPassword.h"
 #include "modules/web/panels/unAccountPanels.h"
 #include "modules/web/producers/unPageProducer.h"
+#include "pages/community/session/unBrowserCookie.h"
 #include "pages/community/session/unSession.h"
 #include "pages/community/session/unSignInGuard.h"
 #include "pages/community/unCommunityPages.h"
@@ -45,15 +48,26 @@ class TSignInPR final : public TFormedPageProducer {
     if (!found) return ReportPageError(*this);
     if (!Target.Loaded) return AskAgain("uid", {"Неверный пользователь.", "Wrong username."});
     // A try that is refused costs no hash, which is slow on purpose.
-    const TTimeSpan wait = SignInGuard().Take(Target.FID, Request.RemoteIP, CreatedAt);
+    const std::optional<std::string> browser = BrowserNameIn(Target.FID, GetCookie(BrowserCookieName(Target.FID)));
+    const std::string source = browser ? TSignInGuard::Browser(*browser) : TSignInGuard::Machine(Request.RemoteIP);
+    const TTimeSpan wait = SignInGuard().Take(Target.FID, source, CreatedAt);
     if (wait > TTimeSpan::zero()) return AskToWait(wait);
     if (!CheckPassword(password, Target.FPASSCRYPT))
       return AskAgain("upassword", {"Неверный пароль.", "Wrong password."});
-    SignInGuard().Forget(Target.FID, Request.RemoteIP);
+    SignInGuard().Forget(Target.FID, source);
 
     if (!ReplaceOldDigest(password) || !RenewSession(*this, Target)) return ReportPageError(*this);
     if (Target.FBANNED != 0) return AskAgain("upassword", {BanMessage()});
+    KeepBrowser(browser);
     EnterSite(*this, Target);
+  }
+
+  // The cookie is given again, so that it lasts a year from the last sign-in.
+  void KeepBrowser(const std::optional<std::string>& name) {
+    const std::string cookieName = BrowserCookieName(Target.FID);
+    const std::optional<std::string> cookie =
+        name ? std::optional(std::string(GetCookie(cookieName))) : MakeBrowserCookie(Target.FID);
+    if (cookie) SetCookie(cookieName, *cookie);
   }
 
   // Signing in is the only time that the password behind an old digest is known. The row was read without the

@@ -7,7 +7,7 @@ namespace velmarion {
 
 void RenewTokens(TUser& user) {
   user.FSESSION = MakeSessionToken();
-  user.FANCHOR = MakeSessionToken();
+  user.FANCHOR = MakeAnchor(user.FID);
 }
 
 bool RenewSession(TProducer& page, TUser& user) {

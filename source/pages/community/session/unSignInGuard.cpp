@@ -6,9 +6,13 @@
 
 namespace velmarion {
 
-TTimeSpan TSignInGuard::Take(int userId, std::string_view address, TDateTime now) {
+// No address begins with a blank.
+std::string TSignInGuard::Machine(std::string_view address) { return MachineOf(address); }
+std::string TSignInGuard::Browser(std::string_view name) { return " " + std::string(name); }
+
+TTimeSpan TSignInGuard::Take(int userId, const std::string& source, TDateTime now) {
   const std::scoped_lock lock(Mutex);
-  TKey key(userId, MachineOf(address));
+  TKey key(userId, source);
   auto found = AllBackAt.find(key);
   if (found == AllBackAt.end()) {
     MakeRoom(now);
@@ -23,9 +27,9 @@ TTimeSpan TSignInGuard::Take(int userId, std::string_view address, TDateTime now
   return TTimeSpan::zero();
 }
 
-void TSignInGuard::Forget(int userId, std::string_view address) {
+void TSignInGuard::Forget(int userId, const std::string& source) {
   const std::scoped_lock lock(Mutex);
-  AllBackAt.erase(TKey(userId, MachineOf(address)));
+  AllBackAt.erase(TKey(userId, source));
 }
 
 std::size_t TSignInGuard::KeyCount() const {
