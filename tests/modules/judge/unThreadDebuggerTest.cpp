@@ -98,6 +98,21 @@ TEST_P(TLanguageTest, GetsTheVerdictThatTheSampleIsNamedAfter) {
 INSTANTIATE_TEST_SUITE_P(, TLanguageTest, testing::Values("cpp", "dpr", "java", "cs", "py", "rb", "php"),
                          [](const auto& each) { return each.param; });
 
+// Every text of the site is windows-1251: the sources, and the tests that their output is compared with.
+class TRussianTextTest : public TJudgingTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(TRussianTextTest, ASourceIsReadAndItsTextsAreWrittenAsTheSiteKeepsThem) {
+  Change("update DTEST set FPATTERNTXT = 'Сумма: ' || FPATTERNTXT");
+  ASSERT_EQ(BuildChecker("checker_of_words.cpp"), VAccept) << Report;
+  for (const bool strict : {false, true}) {
+    Configuration.StrictSV = strict;
+    EXPECT_EQ(Judge(Send("accepted_in_russian." + GetParam())), VAccept) << Report;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, TRussianTextTest, testing::Values("cpp", "dpr", "java", "cs", "py", "rb", "php"),
+                         [](const auto& each) { return each.param; });
+
 TEST_F(TJudgingTest, LimitsAndViolationsHaveTheirVerdicts) {
   EXPECT_EQ(Judge(Send("memory_limit.cpp")), VRejectML) << Report;
   EXPECT_EQ(Judge(Send("runtime_error_in_a_second_thread.java")), VRejectRE) << Report;
