@@ -113,6 +113,14 @@ TEST_P(TRussianTextTest, ASourceIsReadAndItsTextsAreWrittenAsTheSiteKeepsThem) {
 INSTANTIATE_TEST_SUITE_P(, TRussianTextTest, testing::Values("cpp", "dpr", "java", "cs", "py", "rb", "php"),
                          [](const auto& each) { return each.param; });
 
+// The interpreters are told how to read a source in a way that leaves its lines where they are.
+TEST_F(TJudgingTest, AnInterpretersMessageNamesTheLineOfARussianSource) {
+  EXPECT_EQ(Judge(Send("runtime_error_in_russian.py")), VRejectRE) << Report;
+  EXPECT_THAT(Report, HasSubstr("File \"solver.py\", line 3"));
+  EXPECT_EQ(Judge(Send("runtime_error_in_russian.rb")), VRejectRE) << Report;
+  EXPECT_THAT(Report, HasSubstr("solver.rb:3:in"));
+}
+
 TEST_F(TJudgingTest, LimitsAndViolationsHaveTheirVerdicts) {
   EXPECT_EQ(Judge(Send("memory_limit.cpp")), VRejectML) << Report;
   EXPECT_EQ(Judge(Send("runtime_error_in_a_second_thread.java")), VRejectRE) << Report;
