@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <thread>
@@ -106,12 +107,22 @@ TEST_P(TRussianTextTest, ASourceIsReadAndItsTextsAreWrittenAsTheSiteKeepsThem) {
   ASSERT_EQ(BuildChecker("checker_of_words.cpp"), VAccept) << Report;
   for (const bool strict : {false, true}) {
     Configuration.StrictSV = strict;
-    EXPECT_EQ(Judge(Send("accepted_in_russian." + GetParam())), VAccept) << Report;
+    EXPECT_EQ(Judge(Send(GetParam())), VAccept) << Report;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, TRussianTextTest, testing::Values("cpp", "dpr", "java", "cs", "py", "rb", "php"),
-                         [](const auto& each) { return each.param; });
+// A declaration of UTF-8, out of habit, does not change how the site keeps the text.
+INSTANTIATE_TEST_SUITE_P(, TRussianTextTest,
+                         testing::Values("accepted_in_russian.cpp", "accepted_in_russian.dpr",
+                                         "accepted_in_russian.java", "accepted_in_russian.cs", "accepted_in_russian.py",
+                                         "accepted_in_russian.rb", "accepted_in_russian.php",
+                                         "accepted_in_russian_though_it_claims_utf8.py",
+                                         "accepted_in_russian_though_it_claims_utf8.rb"),
+                         [](const auto& each) {
+                           std::string name = each.param;
+                           std::ranges::replace(name, '.', '_');
+                           return name;
+                         });
 
 // The interpreters are told how to read a source in a way that leaves its lines where they are.
 TEST_F(TJudgingTest, AnInterpretersMessageNamesTheLineOfARussianSource) {
