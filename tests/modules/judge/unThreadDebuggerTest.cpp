@@ -99,11 +99,11 @@ TEST_P(TLanguageTest, GetsTheVerdictThatTheSampleIsNamedAfter) {
 INSTANTIATE_TEST_SUITE_P(, TLanguageTest, testing::Values("cpp", "dpr", "java", "cs", "py", "rb", "php"),
                          [](const auto& each) { return each.param; });
 
-// Every text of the site is windows-1251: the sources, and the tests that their output is compared with.
+// Every text of the site is windows-1251: the sources, and the tests that they read and are compared with.
 class TRussianTextTest : public TJudgingTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(TRussianTextTest, ASourceIsReadAndItsTextsAreWrittenAsTheSiteKeepsThem) {
-  Change("update DTEST set FPATTERNTXT = 'Сумма: ' || FPATTERNTXT");
+  Change("update DTEST set FINPUTTXT = 'сумма' || ascii_char(10) || FINPUTTXT, FPATTERNTXT = 'Сумма: ' || FPATTERNTXT");
   ASSERT_EQ(BuildChecker("checker_of_words.cpp"), VAccept) << Report;
   for (const bool strict : {false, true}) {
     Configuration.StrictSV = strict;

@@ -1,10 +1,14 @@
-// Сумма двух чисел: ответ печатается со словом «Сумма», как требует условие.
+// Первая строка говорит, что найти: «сумма» или «разность» двух чисел.
 #include <iostream>
+#include <string>
 
 int main() {
-  const char* prompt = "Введите два числа";  // подсказка не печатается
-  (void)prompt;
+  std::string task;
   long long a, b;
-  std::cin >> a >> b;
-  std::cout << "Сумма: " << a + b << '\n';
+  std::cin >> task >> a >> b;
+  if (task == "сумма") {
+    std::cout << "Сумма: " << a + b << '\n';
+  } else {
+    std::cout << "Разность: " << a - b << '\n';
+  }
 }

@@ -1,10 +1,14 @@
 using System;
 
-// Сумма двух чисел: ответ печатается со словом «Сумма», как требует условие.
+// Первая строка говорит, что найти: «сумма» или «разность» двух чисел.
 class Solver {
   static void Main() {
-    string prompt = "Введите два числа"; // подсказка не печатается
+    string task = Console.ReadLine().Trim();
     long a = long.Parse(Console.ReadLine()), b = long.Parse(Console.ReadLine());
-    Console.WriteLine("Сумма: " + (a + b));
+    if (task == "сумма") {
+      Console.WriteLine("Сумма: " + (a + b));
+    } else {
+      Console.WriteLine("Разность: " + (a - b));
+    }
   }
 }

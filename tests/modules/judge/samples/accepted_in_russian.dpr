@@ -1,11 +1,14 @@
-{ Сумма двух чисел: ответ печатается со словом «Сумма», как требует условие. }
+{ Первая строка говорит, что найти: «сумма» или «разность» двух чисел. }
 {$APPTYPE CONSOLE}
 var
+  task: string;
   a, b: Int64;
-  prompt: string;
 begin
-  prompt := 'Введите два числа'; { подсказка не печатается }
+  ReadLn(task);
   ReadLn(a);
   ReadLn(b);
-  WriteLn('Сумма: ', a + b);
+  if task = 'сумма' then
+    WriteLn('Сумма: ', a + b)
+  else
+    WriteLn('Разность: ', a - b);
 end.

@@ -1,11 +1,15 @@
 import java.util.Scanner;
 
-// Сумма двух чисел: ответ печатается со словом «Сумма», как требует условие.
+// Первая строка говорит, что найти: «сумма» или «разность» двух чисел.
 public class solver {
   public static void main(String[] args) {
-    String prompt = "Введите два числа"; // подсказка не печатается
     Scanner in = new Scanner(System.in);
+    String task = in.next();
     long a = in.nextLong(), b = in.nextLong();
-    System.out.println("Сумма: " + (a + b));
+    if (task.equals("сумма")) {
+      System.out.println("Сумма: " + (a + b));
+    } else {
+      System.out.println("Разность: " + (a - b));
+    }
   }
 }
