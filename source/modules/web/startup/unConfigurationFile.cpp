@@ -16,8 +16,9 @@ constexpr int ShortestRefresh = 10;
 constexpr int LongestRefresh = 600;
 
 // The interpreters' lines that earlier installations were given, which read a source as UTF-8 and wrote in the
-// locale's code page, and those that take their place, as the shipped entries have them. A line that an administrator
-// has changed is none of these and stays as it is.
+// locale's code page, and those that take their place, as the shipped entries have them. These decode the source
+// themselves, since a declaration put before it would move every line of their messages. A line that an administrator
+// has changed is none of the earlier ones and stays as it is.
 struct TRenewedLine {
   TSyntaxNumber Syntax;
   std::string_view Earlier;
