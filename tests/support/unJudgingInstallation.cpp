@@ -20,6 +20,7 @@ TJudgingInstallation::TJudgingInstallation() {
   for (const std::string name : {"python3", "ruby", "php"})
     interpreters += Root.ReadCheckoutFile("installation/compilers/" + name + ".xml");
   WriteFile(Root / ConfigurationFileName, "<Configuration>" + interpreters + "</Configuration>");
+  WriteFile(Root / "utils/unMonoEntry.cs", Root.ReadCheckoutFile("installation/utils/unMonoEntry.cs"));
   SetDefaultConfiguration(Root.Path());
   ReadConfigurationFile();
   DetectCompilers();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <thread>
@@ -97,6 +98,39 @@ TEST_P(TLanguageTest, GetsTheVerdictThatTheSampleIsNamedAfter) {
 
 INSTANTIATE_TEST_SUITE_P(, TLanguageTest, testing::Values("cpp", "dpr", "java", "cs", "py", "rb", "php"),
                          [](const auto& each) { return each.param; });
+
+// Every text of the site is windows-1251: the sources, and the tests that they read and are compared with.
+class TRussianTextTest : public TJudgingTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(TRussianTextTest, ASourceIsReadAndItsTextsAreWrittenAsTheSiteKeepsThem) {
+  Change("update DTEST set FINPUTTXT = 'сумма' || ascii_char(10) || FINPUTTXT, FPATTERNTXT = 'Сумма: ' || FPATTERNTXT");
+  ASSERT_EQ(BuildChecker("checker_of_words.cpp"), VAccept) << Report;
+  for (const bool strict : {false, true}) {
+    Configuration.StrictSV = strict;
+    EXPECT_EQ(Judge(Send(GetParam())), VAccept) << Report;
+  }
+}
+
+// A declaration of UTF-8, out of habit, does not change how the site keeps the text.
+INSTANTIATE_TEST_SUITE_P(, TRussianTextTest,
+                         testing::Values("accepted_in_russian.cpp", "accepted_in_russian.dpr",
+                                         "accepted_in_russian.java", "accepted_in_russian.cs", "accepted_in_russian.py",
+                                         "accepted_in_russian.rb", "accepted_in_russian.php",
+                                         "accepted_in_russian_though_it_claims_utf8.py",
+                                         "accepted_in_russian_though_it_claims_utf8.rb"),
+                         [](const auto& each) {
+                           std::string name = each.param;
+                           std::ranges::replace(name, '.', '_');
+                           return name;
+                         });
+
+// The interpreters are told how to read a source in a way that leaves its lines where they are.
+TEST_F(TJudgingTest, AnInterpretersMessageNamesTheLineOfARussianSource) {
+  EXPECT_EQ(Judge(Send("runtime_error_in_russian.py")), VRejectRE) << Report;
+  EXPECT_THAT(Report, HasSubstr("File \"solver.py\", line 3"));
+  EXPECT_EQ(Judge(Send("runtime_error_in_russian.rb")), VRejectRE) << Report;
+  EXPECT_THAT(Report, HasSubstr("solver.rb:3:in"));
+}
 
 TEST_F(TJudgingTest, LimitsAndViolationsHaveTheirVerdicts) {
   EXPECT_EQ(Judge(Send("memory_limit.cpp")), VRejectML) << Report;

@@ -23,6 +23,7 @@ struct TCandidate {
   TCommand Compile;
   std::string_view TargetFile = "solver.exe";
   TCommand Execute = {"", "solver.exe"};
+  std::string_view Needs;  // a further file, from the programs' directory, without which it would judge wrongly
 };
 
 constexpr std::string_view CppArguments = "-O2 -DONLINE_JUDGE -osolver.exe solver.cpp";
@@ -32,21 +33,29 @@ constexpr TCandidate Candidates[] = {
     {Cpp, "Clang", "solver.cpp", {"clang++", CppArguments}},
     // A unit from ../utils is compiled into the work area, since its own folder cannot be written.
     {Pas, "Free Pascal", "solver.dpr", {"fpc", "-Sh -Sd -dONLINE_JUDGE -Fu../utils -FU. -osolver.exe solver.dpr"}},
-    // In ISO-8859-1 no byte of a comment is an error. The small young generation keeps garbage from counting against
-    // the memory limit, and without its performance data the machine touches no files.
+    // Texts are windows-1251 everywhere, so a source is read as such and a program reads and writes its streams so.
+    // The one byte that the code page leaves undefined, which no form sends, is then a compilation error.
+    // The small young generation keeps garbage from counting against the memory limit, and without its performance
+    // data the machine touches no files.
     {Java,
      "Java Development Kit",
      "solver.java",
-     {"javac", "-J-XX:-UsePerfData -J-XX:+UseSerialGC -J-XX:TieredStopAtLevel=1 -encoding ISO-8859-1 -g solver.java"},
+     {"javac", "-J-XX:-UsePerfData -J-XX:+UseSerialGC -J-XX:TieredStopAtLevel=1 -encoding windows-1251 -g solver.java"},
      "solver.class",
      {"java",
-      "-XX:+UseSerialGC -Xms8m -Xmn4m -XX:-UsePerfData -XX:+ExitOnOutOfMemoryError -Xss32m -DONLINE_JUDGE=1 solver"}},
+      "-XX:+UseSerialGC -Xms8m -Xmn4m -XX:-UsePerfData -XX:+ExitOnOutOfMemoryError -Xss32m "
+      "-Dfile.encoding=windows-1251 -DONLINE_JUDGE=1 solver"}},
+    // Mono's console speaks windows-1251 only when told so by the program itself, which is what the entry from
+    // ../utils does before it calls the solution's own Main. Without the Cyrillic code pages of Mono it can do neither.
     {CsNet,
      "Mono",
      "solver.cs",
-     {"mcs", "-target:exe -out:solver.exe -optimize+ -d:ONLINE_JUDGE solver.cs"},
+     {"mcs",
+      "-target:exe -out:solver.exe -optimize+ -d:ONLINE_JUDGE -codepage:1251 -main:VelmarionMain solver.cs "
+      "../utils/unMonoEntry.cs"},
      "solver.exe",
-     {"mono", "solver.exe"}},
+     {"mono", "solver.exe"},
+     "../lib/mono/4.5/I18N.Other.dll"},
 };
 
 TCompiler Detect(const TCandidate& candidate, const std::string& directory) {
@@ -56,7 +65,8 @@ TCompiler Detect(const TCandidate& candidate, const std::string& directory) {
     return command.Program.empty() ? std::string(command.Arguments)
                                    : fmt::format(R"("{}" {})", path(command), command.Arguments);
   };
-  return {.Enabled = installed(candidate.Compile) && installed(candidate.Execute),
+  const bool complete = candidate.Needs.empty() || FileExists(fmt::format("{}/{}", directory, candidate.Needs));
+  return {.Enabled = installed(candidate.Compile) && installed(candidate.Execute) && complete,
           .Syntax = candidate.Syntax,
           .CompilerName = std::string(candidate.Name),
           .CompilerPath = directory,

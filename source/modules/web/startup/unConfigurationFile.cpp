@@ -15,6 +15,29 @@ namespace {
 constexpr int ShortestRefresh = 10;
 constexpr int LongestRefresh = 600;
 
+// The interpreters' lines that earlier installations were given, which read a source as UTF-8 and wrote in the
+// locale's code page, and those that take their place, as the shipped entries have them. These decode the source
+// themselves, since a declaration put before it would move every line of their messages. A line that an administrator
+// has changed is none of the earlier ones and stays as it is.
+struct TRenewedLine {
+  TSyntaxNumber Syntax;
+  std::string_view Earlier;
+  std::string_view Now;
+};
+
+constexpr TRenewedLine RenewedLines[] = {
+    {TSyntaxNumber::Python, R"("/usr/bin/python3" solver.py)",
+     R"line("/usr/bin/python3" -c "import sys;sys.argv[0]=__file__='solver.py';[f.reconfigure(encoding='cp1251') for f in (sys.stdin,sys.stdout,sys.stderr)];del sys;exec(compile(open(__file__,'rb').read().decode('cp1251','replace'),__file__,'exec'))")line"},
+    {TSyntaxNumber::Ruby, R"("/usr/bin/ruby" solver.rb)",
+     R"line("/usr/bin/ruby" -E Windows-1251 -e "$0='solver.rb';eval('# encoding: Windows-1251'+10.chr+File.read($0),TOPLEVEL_BINDING,$0,0)")line"},
+};
+
+void Renew(TCompiler& compiler) {
+  for (const TRenewedLine& line : RenewedLines) {
+    if (compiler.Syntax == line.Syntax && compiler.ExecuteLine == line.Earlier) compiler.ExecuteLine = line.Now;
+  }
+}
+
 void Read(const TXMLNode& parent, std::string_view key, std::string& value) {
   if (const TXMLNode* node = parent.FindChild(key)) value = node->Text;
 }
@@ -65,6 +88,7 @@ void ReadCompiler(const TXMLNode& node) {
     Read(node, "ExecuteLine", compiler.ExecuteLine);
     Read(node, "AddPathVariable", compiler.AddPathVariable);
     if (!compiler.AddPathVariable.empty()) AddToPath(StripTrailingSlashes(compiler.AddPathVariable) + "/");
+    Renew(compiler);
   }
   AddCompiler(std::move(compiler));
 }

@@ -1,10 +1,13 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 #include "modules/core/unConfiguration.h"
 #include "modules/web/startup/unCompilerDetection.h"
 #include "modules/web/startup/unConfigurationFile.h"
 #include "platform/unFiles.h"
-#include "support/unTemporaryDirectory.h"
+#include "support/unUnprivilegedInstallation.h"
 
 namespace velmarion {
 namespace {
@@ -25,7 +28,7 @@ class TConfigurationTest : public testing::Test {
     return names;
   }
 
-  TTemporaryDirectory Root;
+  TUnprivilegedInstallation Root;
 };
 
 TEST_F(TConfigurationTest, TakesWhatItUnderstandsAndHoldsNoPasswordOfItsOwn) {
@@ -45,13 +48,15 @@ TEST_F(TConfigurationTest, TakesWhatItUnderstandsAndHoldsNoPasswordOfItsOwn) {
 }
 
 TEST_F(TConfigurationTest, TheFilesCompilersComeBeforeAndInsteadOfTheDetectedOnes) {
-  for (const char* program : {"g++", "fpc", "javac", "mcs", "mono"}) WriteFile(Root / program, "");
+  for (const char* program : {"g++", "fpc", "javac", "mcs", "mono"}) WriteFile(Root / "bin/" + program, "");
+  std::filesystem::create_directories(Root / "lib/mono/4.5");
+  WriteFile(Root / "lib/mono/4.5/I18N.Other.dll", "");
   StartWith(R"(<Compiler syntax="pas" state="deny"><CompilerName>Free Pascal</CompilerName></Compiler>
                <Compiler syntax="cpp" state="set"><CompilerName>Own</CompilerName><ExecuteLine>a</ExecuteLine></Compiler>
                <Compiler syntax="cpp" state="deny"><CompilerName>Own</CompilerName></Compiler>
                <Compiler syntax="cpp" state="Set"><CompilerName>Bad state</CompilerName></Compiler>
                <Compiler syntax="c" state="set"><CompilerName>Bad syntax</CompilerName></Compiler>)");
-  DetectCompilers(Root.Path());
+  DetectCompilers(Root / "bin");
   CountEnabledCompilers();
 
   using testing::ElementsAre;
@@ -61,6 +66,37 @@ TEST_F(TConfigurationTest, TheFilesCompilersComeBeforeAndInsteadOfTheDetectedOne
   EXPECT_THAT(Entries(TSyntaxNumber::CsNet), ElementsAre("+Mono", "-Unknown compiler"));
   EXPECT_THAT(Entries(TSyntaxNumber::VbNet), ElementsAre("-Unknown compiler"));
   EXPECT_EQ(GetSyntax(TSyntaxNumber::Cpp).EnabledCompilers, 2);
+
+  // Without them Mono could neither read a Russian source nor write Russian.
+  std::filesystem::remove(Root / "lib/mono/4.5/I18N.Other.dll");
+  StartWith("");
+  DetectCompilers(Root / "bin");
+  EXPECT_THAT(Entries(TSyntaxNumber::CsNet), ElementsAre("-Mono", "-Unknown compiler"));
+}
+
+// The interpreters' entries are written into the file at an installation's first start, and stay there.
+TEST_F(TConfigurationTest, AnEarlierInstallationsInterpretersGetTodaysLinesUnlessTheyWereChanged) {
+  std::string shipped;
+  for (const char* name : {"python3", "ruby", "php"})
+    shipped += Root.ReadCheckoutFile(std::string("installation/compilers/") + name + ".xml");
+  StartWith(shipped);
+  const std::vector<TCompiler> today = Compilers;
+  ASSERT_EQ(today.size(), 3);
+
+  const auto entry = [](const char* syntax, const char* name, const char* line) {
+    return fmt::format(R"(<Compiler syntax="{}" state="set"><CompilerName>{}</CompilerName>
+                          <SourceFile>solver.{}</SourceFile><ExecuteLine>{}</ExecuteLine></Compiler>)",
+                       syntax, name, syntax == std::string_view("python") ? "py" : "rb", line);
+  };
+  StartWith(entry("python", "Python", R"("/usr/bin/python3" solver.py)") +
+            entry("ruby", "Ruby", R"("/usr/bin/ruby" solver.rb)") +
+            entry("python", "Own", R"("/usr/bin/python3" -O solver.py)") +
+            entry("ruby", "Own", R"("/usr/bin/ruby" solver.rb extra)"));
+  ASSERT_EQ(Compilers.size(), 4);
+  EXPECT_EQ(Compilers[0].ExecuteLine, today[0].ExecuteLine);
+  EXPECT_EQ(Compilers[1].ExecuteLine, today[1].ExecuteLine);
+  EXPECT_EQ(Compilers[2].ExecuteLine, R"("/usr/bin/python3" -O solver.py)");
+  EXPECT_EQ(Compilers[3].ExecuteLine, R"("/usr/bin/ruby" solver.rb extra)");
 }
 
 }  // namespace
