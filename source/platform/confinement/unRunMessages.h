@@ -20,6 +20,7 @@ constexpr int HelperChannelNumber = 3;
 // Each holds for all the program's processes and threads together.
 struct TRunLimits {
   std::chrono::milliseconds WallTime{};
+  std::chrono::milliseconds CpuTime{};  // which many threads use up faster than the clock
   uint64_t MemoryBytes = 0;
   uint64_t OutputBytes = 0;  // standard streams and files
   uint64_t Tasks = 0;        // processes and threads at one time

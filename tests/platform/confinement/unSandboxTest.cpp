@@ -46,13 +46,16 @@ class Sandbox : public testing::Test {
   std::string WorkArea = Installation / "workarea/";
   TSandbox Box{Installation / "bin/velmarion-sandbox"};
   TSandbox::TWatcher Watcher;
-  TRunRequest Request{
-      .Limits = {.WallTime = 60s, .MemoryBytes = 64 * Megabyte, .OutputBytes = 8 * Megabyte, .Tasks = 16},
-      .Directory = WorkArea,
-      .Files = {"program", "input.txt"},
-      .StdInFile = "stdin",
-      .StdOutFile = "stdout",
-      .StdErrFile = "stderr"};
+  TRunRequest Request{.Limits = {.WallTime = 60s,
+                                 .CpuTime = 60s,
+                                 .MemoryBytes = 64 * Megabyte,
+                                 .OutputBytes = 8 * Megabyte,
+                                 .Tasks = 16},
+                      .Directory = WorkArea,
+                      .Files = {"program", "input.txt"},
+                      .StdInFile = "stdin",
+                      .StdOutFile = "stdout",
+                      .StdErrFile = "stderr"};
 };
 
 TEST_F(Sandbox, LeavesNoWayOut) {
@@ -147,6 +150,20 @@ TEST_F(Sandbox, EndsAProgramThatOutgrowsALimit) {
     EXPECT_EQ(report.Ending, ending) << way;
     EXPECT_LT(report.PeakMemoryBytes, 1024 * Megabyte) << way;
     EXPECT_LE(Read("stdout").size(), Request.Limits.OutputBytes) << way;
+  }
+}
+
+// Threads on every core would burn the time many times over before the clock ran out.
+TEST_F(Sandbox, EndsAProgramOnceItsThreadsAndProcessesTogetherHaveUsedItsTime) {
+  const std::pair<const char*, const char*> cases[] = {{"1", "60"}, {"4", "15"}};
+  Build("spins_on_every_core.cpp");
+  Request.Limits.Tasks = 64;
+  Request.Limits.CpuTime = 8s;
+  for (const auto& [processes, threads] : cases) {
+    const TRunReport report = Run({"program", processes, threads});
+    EXPECT_EQ(report.Ending, TEnding::OutOfTime) << processes;
+    EXPECT_GE(report.CpuTime, 8s) << processes;
+    EXPECT_LT(report.CpuTime, 9s) << processes;
   }
 }
 

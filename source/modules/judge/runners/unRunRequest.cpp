@@ -27,6 +27,8 @@ TRunLimits LimitsOf(const TDebugger& runner) {
   }
   limits.WallTime =
       runner.DebugLevel == TDebugLevel::Plain ? PlainRunTime : std::chrono::milliseconds(runner.TimeLimit);
+  // So that no program burns more of the machine than one busy thread could in that time.
+  limits.CpuTime = limits.WallTime;
   return limits;
 }
 

@@ -24,7 +24,9 @@ class TMeter {
   // mapped is then counted twice, which only a program that leaves its files behind has to fear.
   void SampleLeftFiles(uint64_t fileBytes);
 
+  // Of the processes that have ended; with `SampleCpuTime`, of those that live as well.
   std::chrono::nanoseconds CpuTime() const { return std::max(Time, std::chrono::nanoseconds::zero()); }
+  std::chrono::nanoseconds SampleCpuTime() const;
   uint64_t PeakBytes() const { return Peak; }
 
  private:

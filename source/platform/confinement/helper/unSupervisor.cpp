@@ -72,7 +72,8 @@ TRunReport TSupervisor::Run(const TFilter& filter) {
     if (const auto now = TSteadyClock::now(); !Ended && now >= nextSample) {
       nextSample = now + SamplingPeriod;
       CheckSizes();
-      if (now >= deadline) End(TEnding::OutOfTime);
+      // A program on every core would burn its time many times over before the clock ran out.
+      if (now >= deadline || Meter.SampleCpuTime() > Request.Limits.CpuTime) End(TEnding::OutOfTime);
       // The server speaks only when it is asked, so this is its hang-up.
       if (Server.Await({})) End(TEnding::Stopped);
     }
@@ -84,6 +85,7 @@ TRunReport TSupervisor::Run(const TFilter& filter) {
   Meter.SampleLeftFiles(KeptFileBytes(usedSpace));
   // A program that overran a limit between two looks has overrun it all the same.
   if (Report.Ending == TEnding::Exited || Report.Ending == TEnding::Crashed) {
+    if (Meter.CpuTime() > Request.Limits.CpuTime) Report.Ending = TEnding::OutOfTime;
     if (usedSpace > SpaceLimit) Report.Ending = TEnding::OutOfSpace;
     if (Meter.PeakBytes() > Request.Limits.MemoryBytes) Report.Ending = TEnding::OutOfMemory;
   }
