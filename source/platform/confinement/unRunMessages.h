@@ -24,6 +24,9 @@ struct TRunLimits {
   uint64_t MemoryBytes = 0;
   uint64_t OutputBytes = 0;  // standard streams and files
   uint64_t Tasks = 0;        // processes and threads at one time
+  // That it may make in all. What they hold lies in the kernel, and is charged as memory.
+  uint64_t Pipes = 0;
+  uint64_t SocketPairs = 0;
 };
 
 struct TRunRequest {
