@@ -20,9 +20,13 @@ constexpr int HelperChannelNumber = 3;
 // Each holds for all the program's processes and threads together.
 struct TRunLimits {
   std::chrono::milliseconds WallTime{};
+  std::chrono::milliseconds CpuTime{};  // which many threads use up faster than the clock
   uint64_t MemoryBytes = 0;
   uint64_t OutputBytes = 0;  // standard streams and files
   uint64_t Tasks = 0;        // processes and threads at one time
+  // That it may make in all. What they hold lies in the kernel, and is charged as memory.
+  uint64_t Pipes = 0;
+  uint64_t SocketPairs = 0;
 };
 
 struct TRunRequest {

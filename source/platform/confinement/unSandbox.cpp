@@ -125,9 +125,10 @@ TRunReport TSandbox::Run(const TRunRequest& request, const TWatcher& watcher, co
 std::optional<std::string> TSandbox::FindFailure() {
   constexpr uint64_t Plenty = 64 << 20;
   // No file is named, so the directory is only a place to build the sandbox's root on.
-  const TRunRequest request{.Arguments = {"/bin/true"},
-                            .Limits = {.WallTime = 30s, .MemoryBytes = Plenty, .OutputBytes = Plenty, .Tasks = 1},
-                            .Directory = "/tmp"};
+  const TRunRequest request{
+      .Arguments = {"/bin/true"},
+      .Limits = {.WallTime = 30s, .CpuTime = 30s, .MemoryBytes = Plenty, .OutputBytes = Plenty, .Tasks = 1},
+      .Directory = "/tmp"};
   const TRunReport report = Run(request, {}, {});
   if (report.Ending == TEnding::Unconfined) return report.Failure;
   if (report.Ending == TEnding::Exited && report.Code == 0) return std::nullopt;

@@ -144,6 +144,10 @@ TEST_F(TJudgingTest, LimitsAndViolationsHaveTheirVerdicts) {
   EXPECT_EQ(Judge(Send("time_limit.cpp")), VRejectTL) << Report;
   EXPECT_EQ(Judge(Send("time_limit_asleep.cpp")), VRejectTL) << Report;
   EXPECT_THAT(Report, HasSubstr("Attempt.Problem.TimeLimit = 100 (с учётом MachineTimeLimitFix)"));
+  // It is stopped once its threads have used the time that one would have in its run.
+  TAttempt& everywhere = Send("time_limit_on_every_core.cpp");
+  EXPECT_EQ(Judge(everywhere), VRejectTL) << Report;
+  EXPECT_LT(everywhere.FTIMEHIT, 1000);
 
   // A percent that would leave no time is not used, and the report says what was.
   for (const int percent : {0, -5}) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <sstream>
 #include <thread>
 
 #include "platform/confinement/unSandbox.h"
@@ -46,13 +47,17 @@ class Sandbox : public testing::Test {
   std::string WorkArea = Installation / "workarea/";
   TSandbox Box{Installation / "bin/velmarion-sandbox"};
   TSandbox::TWatcher Watcher;
-  TRunRequest Request{
-      .Limits = {.WallTime = 60s, .MemoryBytes = 64 * Megabyte, .OutputBytes = 8 * Megabyte, .Tasks = 16},
-      .Directory = WorkArea,
-      .Files = {"program", "input.txt"},
-      .StdInFile = "stdin",
-      .StdOutFile = "stdout",
-      .StdErrFile = "stderr"};
+  TRunRequest Request{.Limits = {.WallTime = 60s,
+                                 .CpuTime = 60s,
+                                 .MemoryBytes = 64 * Megabyte,
+                                 .OutputBytes = 8 * Megabyte,
+                                 .Tasks = 16,
+                                 .Pipes = 16},
+                      .Directory = WorkArea,
+                      .Files = {"program", "input.txt"},
+                      .StdInFile = "stdin",
+                      .StdOutFile = "stdout",
+                      .StdErrFile = "stderr"};
 };
 
 TEST_F(Sandbox, LeavesNoWayOut) {
@@ -150,6 +155,54 @@ TEST_F(Sandbox, EndsAProgramThatOutgrowsALimit) {
   }
 }
 
+// Threads on every core would burn the time many times over before the clock ran out.
+TEST_F(Sandbox, EndsAProgramOnceItsThreadsAndProcessesTogetherHaveUsedItsTime) {
+  const std::pair<const char*, const char*> cases[] = {{"1", "60"}, {"4", "15"}};
+  Build("spins_on_every_core.cpp");
+  Request.Limits.Tasks = 64;
+  Request.Limits.CpuTime = 8s;
+  for (const auto& [processes, threads] : cases) {
+    const TRunReport report = Run({"program", processes, threads});
+    EXPECT_EQ(report.Ending, TEnding::OutOfTime) << processes;
+    EXPECT_GE(report.CpuTime, 8s) << processes;
+    EXPECT_LT(report.CpuTime, 9s) << processes;
+  }
+}
+
+// What is written to a pipe or a socket stays in the kernel until it is read, out of every process's sight.
+TEST_F(Sandbox, ChargesAProgramAllThatItsPipesAndSocketsCanHoldAndRefusesItMoreThanItsShare) {
+  const struct {
+    const char* way;
+    const char* processes;
+    uint64_t pipes, pairs;
+    TEnding ending;
+  } cases[] = {// a solver's share, or none, among as many processes as it takes to fill the memory
+               {"pipes", "40", 16, 0, TEnding::Exited},
+               {"socket-pairs", "40", 0, 0, TEnding::Exited},
+               {"socket-pairs", "40", 0, 1, TEnding::Exited},
+               // as many as can be had
+               {"pipes", "40", 100000, 0, TEnding::OutOfMemory},
+               {"socket-pairs", "40", 0, 100000, TEnding::OutOfMemory},
+               {"pipes", "1", 100000, 0, TEnding::Exited},
+               {"socket-pairs", "1", 0, 100000, TEnding::Exited}};
+  Build("parks_in_the_kernel.cpp");
+  Request.Limits.Tasks = 64;
+  Request.Limits.MemoryBytes = 65 * Megabyte;
+  for (const auto& [way, processes, pipes, pairs, ending] : cases) {
+    Request.Limits.Pipes = pipes;
+    Request.Limits.SocketPairs = pairs;
+    const TRunReport report = Run({"program", way, processes});
+    EXPECT_EQ(report.Ending, ending) << way << pipes << pairs;
+    if (ending != TEnding::Exited) continue;
+    uint64_t held = 0;
+    std::istringstream lines(Read("stdout"));
+    for (uint64_t taken = 0; lines >> taken;) held += taken;
+    // A pipe never grows beyond 64 KB, and a pair holds less than 1 MB.
+    EXPECT_LE(held, pipes * 64 * 1024 + pairs * Megabyte) << way << pipes << pairs;
+    EXPECT_GE(report.PeakMemoryBytes, held) << way << pipes << pairs;
+  }
+}
+
 TEST_F(Sandbox, ChargesAProgramAllOfItsOwnAndNothingOfTheServers) {
   const std::string serverMemory(100 * Megabyte, 'x');
   Build("hides_its_time.cpp");
@@ -231,6 +284,7 @@ TEST_F(Sandbox, SaysWhyItCannotConfineAndRunsNothing) {
 
   // Within a run namespaces are forbidden, as they are on a locked-down machine.
   Request.UtilsDirectory = Installation / "bin";
+  Request.Limits.SocketPairs = 1;  // for its channel
   EXPECT_EQ(Run({"../utils/velmarion-sandbox", "--check"}).Code, 1);
   EXPECT_THAT(Read("stdout"), testing::MatchesRegex("cannot create a user namespace: .*sysctl [^\n]*\n"));
 

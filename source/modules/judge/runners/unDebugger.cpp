@@ -52,7 +52,7 @@ TRunEnd TDebugger::Run(const std::stop_token& stop) {
 
 TRunReport TDebugger::RunConfined(const std::stop_token& stop) {
   const TSymbolList symbols(Runtime, Configuration.StrictSV ? TPolicyMode::Strict : TPolicyMode::Lenient);
-  TRunRequest request = MakeRunRequest(*this);
+  TRunRequest request = MakeRunRequest(*this, Runtime);
   if (DebugLevel == TDebugLevel::Watched) request.Watched = symbols.Functions();
 
   const auto watcher = [&](const TProgramCall& call) {

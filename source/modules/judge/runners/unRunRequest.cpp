@@ -16,17 +16,29 @@ constexpr std::chrono::seconds PlainRunTime(60);
 constexpr uint64_t SolverOutput = 64 * Megabyte;
 // A Java VM alone takes two dozen threads, and more on a larger machine.
 constexpr uint64_t SolverTasks = 64;
-// For compilers and checkers: more than any honest one needs, and less than would hurt the server.
-constexpr TRunLimits GenerousLimits{.MemoryBytes = 2048 * Megabyte, .OutputBytes = 256 * Megabyte, .Tasks = 256};
+// What a program writes to a pipe or a pair of sockets lies in the kernel, so each one that it makes is charged as its
+// memory for all that it could hold: 64 KB a pipe, four socket buffers a pair (4 x 208 KB by default). No run-time
+// makes a pipe, and only a Java VM a pair, once: a solver is charged at most 1 MB for pipes, and a Java one 0.8 MB
+// more.
+constexpr uint64_t SolverPipes = 16;
+// For compilers and checkers: more than any honest one needs, and less than would hurt the server. Their pipes and
+// socket pairs may be charged 4 MB and 3.3 MB.
+constexpr TRunLimits GenerousLimits{
+    .MemoryBytes = 2048 * Megabyte, .OutputBytes = 256 * Megabyte, .Tasks = 256, .Pipes = 64, .SocketPairs = 4};
 
-TRunLimits LimitsOf(const TDebugger& runner) {
+TRunLimits LimitsOf(const TDebugger& runner, TRuntimeClass runtime) {
   TRunLimits limits = GenerousLimits;
   if (runner.Mode == TRunMode::Solver) {
-    limits = {
-        .MemoryBytes = std::max(runner.MemoryLimit, 0) * Kilobyte, .OutputBytes = SolverOutput, .Tasks = SolverTasks};
+    limits = {.MemoryBytes = std::max(runner.MemoryLimit, 0) * Kilobyte,
+              .OutputBytes = SolverOutput,
+              .Tasks = SolverTasks,
+              .Pipes = SolverPipes,
+              .SocketPairs = runtime == TRuntimeClass::JavaVM ? 1U : 0U};
   }
   limits.WallTime =
       runner.DebugLevel == TDebugLevel::Plain ? PlainRunTime : std::chrono::milliseconds(runner.TimeLimit);
+  // So that no program burns more of the machine than one busy thread could in that time.
+  limits.CpuTime = limits.WallTime;
   return limits;
 }
 
@@ -45,9 +57,9 @@ void ShowCompilers(TRunRequest& request) {
 
 }  // namespace
 
-TRunRequest MakeRunRequest(const TDebugger& runner) {
+TRunRequest MakeRunRequest(const TDebugger& runner, TRuntimeClass runtime) {
   TRunRequest request{.Arguments = SplitCommandLine(runner.CommandLine),
-                      .Limits = LimitsOf(runner),
+                      .Limits = LimitsOf(runner, runtime),
                       .Directory = runner.Directory,
                       .Files = runner.Files,
                       .StdInFile = runner.StdInFile,

@@ -30,8 +30,8 @@ namespace {
 constexpr int HarmlessCalls[] = {
     // Descriptors
     SYS_read, SYS_write, SYS_readv, SYS_writev, SYS_pread64, SYS_pwrite64, SYS_preadv, SYS_pwritev, SYS_lseek,
-    SYS_close, SYS_close_range, SYS_dup, SYS_dup2, SYS_dup3, SYS_fcntl, SYS_flock, SYS_fsync, SYS_fdatasync,
-    SYS_ftruncate, SYS_fadvise64, SYS_pipe, SYS_pipe2, SYS_eventfd, SYS_eventfd2,
+    SYS_close, SYS_close_range, SYS_dup, SYS_dup2, SYS_dup3, SYS_flock, SYS_fsync, SYS_fdatasync,
+    SYS_ftruncate, SYS_fadvise64, SYS_eventfd, SYS_eventfd2,
     SYS_getsockname, SYS_getpeername, SYS_getsockopt, SYS_shutdown,
     // Looking at files
     SYS_stat, SYS_fstat, SYS_lstat, SYS_newfstatat, SYS_statx, SYS_statfs, SYS_fstatfs, SYS_access, SYS_faccessat,
@@ -127,12 +127,23 @@ void AddMappings(TRules& rules) {
   rules.Add(Trace, SYS_mremap, {AtLeast(2, LargeMappingBytes)});
 }
 
+// What is written to these stays in the kernel until it is read, so the supervisor counts them as they are made.
+void AddKernelBuffers(TRules& rules) {
+  for (const int call : {SYS_pipe, SYS_pipe2}) rules.Add(Trace, call);
+  rules.Add(Trace, SYS_socketpair, {Equals(0, AF_UNIX)});
+  // The kernel reads only the lower half of the command, so one with anything in the upper half is refused, as are
+  // the few above these, and every size of pipe beyond the first.
+  rules.Add(Allow, SYS_fcntl, {Below(1, F_SETPIPE_SZ)});
+  rules.Add(Allow, SYS_fcntl, {Equals(1, F_GETPIPE_SZ)});
+  rules.Add(Allow, SYS_fcntl, {Equals(1, F_SETPIPE_SZ), Below(2, PipeBytes + 1)});
+  rules.Add(SCMP_ACT_ERRNO(EPERM), SYS_fcntl, {Equals(1, F_SETPIPE_SZ), AtLeast(2, PipeBytes + 1)});
+}
+
 void AddNarrowedCalls(TRules& rules) {
   // The supervisor runs under the same user, so its limits could be lowered by number.
   rules.Add(Allow, SYS_prlimit64, {Equals(0, 0)});
   // Mono aborts unless it may give each new thread the ordinary policy.
   rules.Add(Allow, SYS_sched_setscheduler, {Equals(1, SCHED_OTHER)});
-  rules.Add(Allow, SYS_socketpair, {Equals(0, AF_UNIX)});
   // Thread names only: other options install filters, hide a process from the tracer or stop its clocks.
   for (const int option : {PR_SET_NAME, PR_GET_NAME}) rules.Add(Allow, SYS_prctl, {Equals(0, option)});
   // What standard libraries ask of their streams.
@@ -156,6 +167,7 @@ TFilter::TFilter() {
     }
   }
   AddMappings(rules);
+  AddKernelBuffers(rules);
   AddNarrowedCalls(rules);
   Program = rules.Compile();
 }

@@ -11,6 +11,8 @@ namespace velmarion {
 
 // Smaller mappings are not worth a trace stop: they are charged when they become resident.
 constexpr uint64_t LargeMappingBytes = 32 << 20;
+// All that a pipe can hold, since none may grow beyond the size that the kernel gives it.
+constexpr uint64_t PipeBytes = 16 << 12;
 
 class TFilter {
  public:

@@ -38,6 +38,12 @@ int TMeter::Reap(pid_t thread) {
   return status;
 }
 
+std::chrono::nanoseconds TMeter::SampleCpuTime() const {
+  std::chrono::nanoseconds time = Time;
+  for (const pid_t thread : Threads) time += CpuTimeOf(thread);
+  return std::max(time, std::chrono::nanoseconds::zero());
+}
+
 void TMeter::SampleMemory(uint64_t fileBytes, uint64_t givenBytes) {
   // Every thread is asked, since a process lives on after its first thread and then shows no memory there.
   std::map<pid_t, TProcessStatus> processes;

@@ -1,5 +1,6 @@
 // The CPU time and the peak memory of all the processes of a program, and of nothing else. What the program keeps in
-// the files of its run is memory too, since they lie in memory; the caller measures those.
+// the files of its run is memory too, since they lie in memory, and so are the kernel's buffers that it has made; the
+// caller measures those.
 #pragma once
 
 #include <sys/types.h>
@@ -23,15 +24,21 @@ class TMeter {
   // Once every process is reaped: the files that are left were held beside the largest of them. A file that is left
   // mapped is then counted twice, which only a program that leaves its files behind has to fear.
   void SampleLeftFiles(uint64_t fileBytes);
+  // For a buffer of the kernel that the program has made, as much as it can hold, until the end of the run: when it is
+  // filled and when it goes cannot be seen.
+  void ChargeKernelBuffer(uint64_t bytes) { KernelBytes += bytes; }
 
+  // Of the processes that have ended; with `SampleCpuTime`, of those that live as well.
   std::chrono::nanoseconds CpuTime() const { return std::max(Time, std::chrono::nanoseconds::zero()); }
-  uint64_t PeakBytes() const { return Peak; }
+  std::chrono::nanoseconds SampleCpuTime() const;
+  uint64_t PeakBytes() const { return Peak + KernelBytes; }
 
  private:
   std::set<pid_t> Threads;
   std::chrono::nanoseconds Time{};
   uint64_t Peak = 0;
   uint64_t LargestProcess = 0;
+  uint64_t KernelBytes = 0;
 };
 
 }  // namespace velmarion

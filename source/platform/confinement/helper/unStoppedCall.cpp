@@ -74,6 +74,15 @@ uint64_t TStoppedCall::RequestedMemory() const {
   return reservation ? 0 : Argument(1);
 }
 
+TKernelBuffer TStoppedCall::MadeBuffer() const {
+  switch (Registers.orig_rax) {
+    case SYS_pipe:
+    case SYS_pipe2: return TKernelBuffer::Pipe;
+    case SYS_socketpair: return TKernelBuffer::SocketPair;
+    default: return TKernelBuffer::None;
+  }
+}
+
 std::optional<TProgramCall> TStoppedCall::Translate() const {
   if (Row == nullptr || IsLocalSocketCall()) return std::nullopt;
   TProgramCall call{.Function = Function(), .Paths = {ReadPath(Row->Path), ReadPath(Row->SecondPath)}};
@@ -101,9 +110,12 @@ void TStoppedCall::RefuseIfUnsafe() {
   // Internet sockets lead nowhere in an empty network namespace; some other families know no namespaces.
   const int family = IntArgument(0);
   const bool strangeSocket = Row->Number == SYS_socket && family != AF_UNIX && family != AF_INET && family != AF_INET6;
-  if (!Row->Refused && !strangeSocket) return;
+  if (Row->Refused || strangeSocket) Refuse(EPERM);
+}
+
+void TStoppedCall::Refuse(int error) {
   Registers.orig_rax = -1;  // no such call: the kernel skips it and returns rax
-  Registers.rax = -EPERM;
+  Registers.rax = -error;
   StoreRegisters();
 }
 

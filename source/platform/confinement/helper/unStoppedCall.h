@@ -15,6 +15,9 @@
 
 namespace velmarion {
 
+// What a call makes that holds what is written to it in the kernel's memory until it is read.
+enum class TKernelBuffer { None, Pipe, SocketPair };
+
 class TStoppedCall {
  public:
   // Nothing when the thread has been killed meanwhile.
@@ -22,12 +25,15 @@ class TStoppedCall {
 
   // The size of the block of memory that the call asks for; 0 for any other call, and for a mere reservation.
   uint64_t RequestedMemory() const;
+  TKernelBuffer MadeBuffer() const;
   // The call as the policy knows it; nothing when it concerns only the program itself.
   std::optional<TProgramCall> Translate() const;
 
   void SetOpenMode(const TOpenMode& mode);
   // Makes the call fail if it is one that no program may make.
   void RefuseIfUnsafe();
+  // Makes it fail with the error, which the kernel could have given.
+  void Refuse(int error);
 
  private:
   explicit TStoppedCall(pid_t thread) : Thread(thread) {}

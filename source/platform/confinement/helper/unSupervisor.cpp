@@ -5,6 +5,7 @@
 #include <sys/prctl.h>
 #include <sys/ptrace.h>
 #include <sys/signalfd.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,6 +40,19 @@ uint64_t AllocatedBytes(const std::string& name) {
   return found ? static_cast<uint64_t>(status.st_blocks) * BlockBytes : 0;
 }
 
+// What each end has sent and its peer not yet read is bounded by its send buffer, except for one last message of up to
+// that size again. The size is the machine's own setting, so it is read off a pair of our own.
+uint64_t MeasureSocketPairBytes() {
+  int ends[2];
+  Checked(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), "make a pair of sockets");
+  const TDescriptor first(ends[0]);
+  const TDescriptor second(ends[1]);
+  int size = 0;
+  socklen_t length = sizeof size;
+  Checked(getsockopt(first.Get(), SOL_SOCKET, SO_SNDBUF, &size, &length), "measure a socket's buffer");
+  return 2 * 2 * static_cast<uint64_t>(size);
+}
+
 TDescriptor WatchChildSignals() {
   sigset_t signals;
   sigemptyset(&signals);
@@ -57,7 +71,10 @@ TSupervisor::TSupervisor(const TRunRequest& request, const TRunFiles& files, con
       ChildSignals(WatchChildSignals()),
       // A checker's notes are its own, to write as it pleases.
       GivenSpace(UsedRunSpace() - AllocatedBytes(request.NotesFile)),
-      SpaceLimit(GivenSpace + request.Limits.OutputBytes) {}
+      SpaceLimit(GivenSpace + request.Limits.OutputBytes),
+      SocketPairBytes(MeasureSocketPairBytes()),
+      PipesLeft(request.Limits.Pipes),
+      SocketPairsLeft(request.Limits.SocketPairs) {}
 
 TRunReport TSupervisor::Run(const TFilter& filter) {
   if (getpid() != 1) throw TSetupError("the supervisor is not in a process namespace of its own");
@@ -72,7 +89,8 @@ TRunReport TSupervisor::Run(const TFilter& filter) {
     if (const auto now = TSteadyClock::now(); !Ended && now >= nextSample) {
       nextSample = now + SamplingPeriod;
       CheckSizes();
-      if (now >= deadline) End(TEnding::OutOfTime);
+      // A program on every core would burn its time many times over before the clock ran out.
+      if (now >= deadline || Meter.SampleCpuTime() > Request.Limits.CpuTime) End(TEnding::OutOfTime);
       // The server speaks only when it is asked, so this is its hang-up.
       if (Server.Await({})) End(TEnding::Stopped);
     }
@@ -84,6 +102,7 @@ TRunReport TSupervisor::Run(const TFilter& filter) {
   Meter.SampleLeftFiles(KeptFileBytes(usedSpace));
   // A program that overran a limit between two looks has overrun it all the same.
   if (Report.Ending == TEnding::Exited || Report.Ending == TEnding::Crashed) {
+    if (Meter.CpuTime() > Request.Limits.CpuTime) Report.Ending = TEnding::OutOfTime;
     if (usedSpace > SpaceLimit) Report.Ending = TEnding::OutOfSpace;
     if (Meter.PeakBytes() > Request.Limits.MemoryBytes) Report.Ending = TEnding::OutOfMemory;
   }
@@ -150,6 +169,9 @@ void TSupervisor::OnCall(pid_t thread) {
   std::optional<TStoppedCall> stopped = TStoppedCall::Of(thread);
   if (!stopped) return;
   if (stopped->RequestedMemory() > Request.Limits.MemoryBytes) return End(TEnding::OutOfMemory);
+  if (const TKernelBuffer buffer = stopped->MadeBuffer(); buffer != TKernelBuffer::None) {
+    return OnKernelBuffer(*stopped, buffer);
+  }
   if (!Request.Watched.empty() && !ServerAllows(*stopped)) return End(TEnding::Forbidden);
   stopped->RefuseIfUnsafe();
 }
@@ -164,6 +186,16 @@ bool TSupervisor::ServerAllows(TStoppedCall& stopped) {
     stopped.SetOpenMode(answer->OpenMode);
   }
   return true;
+}
+
+// Beyond its allowance a program is refused as the kernel refuses a user with too many pipes. A call that fails
+// otherwise is charged all the same, which no harmless program has to fear.
+void TSupervisor::OnKernelBuffer(TStoppedCall& stopped, TKernelBuffer buffer) {
+  const bool pipe = buffer == TKernelBuffer::Pipe;
+  uint64_t& left = pipe ? PipesLeft : SocketPairsLeft;
+  if (left == 0) return stopped.Refuse(ENFILE);
+  --left;
+  Meter.ChargeKernelBuffer(pipe ? PipeBytes : SocketPairBytes);
 }
 
 // A fault is no verdict by itself: virtual machines take and handle them in their normal course.

@@ -36,6 +36,7 @@ class TSupervisor {
   void OnSignal(pid_t thread, int signal);
   void OnProgramEnd(int status);
   bool ServerAllows(TStoppedCall& stopped);
+  void OnKernelBuffer(TStoppedCall& stopped, TKernelBuffer buffer);
   uint64_t KeptFileBytes(uint64_t usedSpace) const;
   void CheckSizes();
   // The first reason stands.
@@ -48,6 +49,9 @@ class TSupervisor {
   TDescriptor ChildSignals;
   uint64_t GivenSpace;  // what the files that the program was given take up, which it can neither change nor free
   uint64_t SpaceLimit;
+  uint64_t SocketPairBytes;
+  uint64_t PipesLeft;
+  uint64_t SocketPairsLeft;
 
   pid_t Program = 0;
   bool Started = false;  // the launcher has become the program

@@ -160,6 +160,18 @@ TEST_F(Runner, SharesOneSandboxHelperWithTheOthersWhateverItsProgramsDo) {
   EXPECT_EQ(SandboxHelpers(), 1);
 }
 
+// What the pair holds lies in the kernel. A Java VM makes one, so a compiler or a checker may be one too.
+TEST_F(Runner, LetsOnlyJavaVMsAmongSolversMakeAPairOfSockets) {
+  const auto pair = [](int code) {
+    return "python3 -c \"import socket; socket.socketpair(); raise SystemExit(" + std::to_string(code) + ")\"";
+  };
+  EXPECT_EQ(Run(JavaVM, pair(0)), VAccept) << Read("stderr");
+  EXPECT_EQ(Run(Native, pair(0xAC), TRunMode::Checker), VAccept) << Read("stderr");
+  EXPECT_EQ(Run(DotNet, pair(0)), VRejectRE);
+  EXPECT_EQ(Run(Custom, pair(0)), VRejectRE);
+  EXPECT_THAT(Read("stderr"), HasSubstr("Too many open files in system"));
+}
+
 TEST_F(Runner, LetsADotNetProgramMakeDirectoriesInItsProfileButNotAmongTemporaryFiles) {
   Configuration.StrictSV = true;
   EXPECT_EQ(Run(DotNet, "mkdir /home/nobody/.config /home/nobody/.config/.mono"), VAccept) << Report();
