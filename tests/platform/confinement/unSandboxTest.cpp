@@ -209,6 +209,15 @@ TEST_F(Sandbox, LeavesAProgramNoRoomInWhatItWasGivenOrInItsStreams) {
   EXPECT_EQ(Read("stdout"), "read\n");
 }
 
+// The run holds what it gave, so that a name which the supervisor cannot follow frees none of its room.
+TEST_F(Sandbox, ChargesAProgramForWhatItKeepsWhereAGivenFileWas) {
+  Build("stores_out_of_sight.cpp");
+  Request.Limits.MemoryBytes = 32 * Megabyte;
+  Request.Limits.OutputBytes = 64 * Megabyte;
+  WriteFile(WorkArea + "input.txt", std::string(40 * Megabyte, 'x'));
+  EXPECT_EQ(Run({"program", "deletes-input-by-detour", "36"}).Ending, TEnding::OutOfMemory);
+}
+
 TEST_F(Sandbox, StopsOnRequestAndRunsAgainAfterwards) {
   Request.Limits.WallTime = 1h;
   Request.Watched = {TWatchedFunction::CreateProcess};

@@ -184,9 +184,4 @@ uint64_t UsedRunSpace() {
   return (space.f_blocks - space.f_bfree) * space.f_bsize;
 }
 
-void ProtectGivenFile(const std::string& name) {
-  Mount(name.c_str(), name, nullptr, MS_BIND);
-  SetMountAttributes(name, 0, {.attr_set = MOUNT_ATTR_RDONLY});
-}
-
 }  // namespace velmarion

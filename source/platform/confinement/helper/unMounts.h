@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "platform/confinement/unRunMessages.h"
 
@@ -16,10 +15,5 @@ void EnterRunRoot(const TRunRequest& request);
 void LimitRunSpace(uint64_t room);
 
 uint64_t UsedRunSpace();
-
-// Mounts a file of the work directory read-only over itself. Then the program can neither change it, whatever its mode,
-// nor delete it or put another in its place. Opening it for writing fails as on a read-only disk, which some run-times
-// expect, and then open it for reading.
-void ProtectGivenFile(const std::string& name);
 
 }  // namespace velmarion

@@ -96,15 +96,33 @@ void TStoppedCall::SetOpenMode(const TOpenMode& mode) {
   StoreRegisters();
 }
 
+void TStoppedCall::SpareFiles(const std::function<bool(const struct stat&)>& isKept) {
+  if (Row == nullptr) return;
+  const auto names = [&](std::optional<unsigned> path, bool followLink) {
+    const std::optional<struct stat> file = Examine(path, followLink);
+    return file && isKept(*file);
+  };
+  switch (Function()) {
+    case TWatchedFunction::CreateFile: {
+      const int flags = OpenFlags();
+      const bool changes = (flags & O_ACCMODE) != O_RDONLY || (flags & O_TRUNC) != 0;
+      if (changes && names(Row->Path, (flags & O_NOFOLLOW) == 0)) SetOpenMode({.Read = true});
+      return;
+    }
+    case TWatchedFunction::DeleteFile:
+    case TWatchedFunction::MoveFile:
+      if (names(Row->Path, false) || names(Row->SecondPath, false)) Refuse(EPERM);
+      return;
+    default: return;
+  }
+}
+
 void TStoppedCall::RefuseIfUnsafe() {
   if (Row == nullptr) return;
   // Internet sockets lead nowhere in an empty network namespace; some other families know no namespaces.
   const int family = IntArgument(0);
   const bool strangeSocket = Row->Number == SYS_socket && family != AF_UNIX && family != AF_INET && family != AF_INET6;
-  if (!Row->Refused && !strangeSocket) return;
-  Registers.orig_rax = -1;  // no such call: the kernel skips it and returns rax
-  Registers.rax = -EPERM;
-  StoreRegisters();
+  if (Row->Refused || strangeSocket) Refuse(EPERM);
 }
 
 uint64_t TStoppedCall::Argument(unsigned position) const { return Registers.*ArgumentRegisters.at(position); }
@@ -144,6 +162,30 @@ std::string TStoppedCall::ReadPath(std::optional<unsigned> position) const {
   // Stops at the first page that is not mapped; what is not read stays zero.
   process_vm_readv(Thread, &local, 1, &remote, 1, 0);
   return text.data();
+}
+
+std::optional<struct stat> TStoppedCall::Examine(std::optional<unsigned> position, bool followLink) const {
+  const std::string name = ReadPath(position);
+  if (name.empty()) return std::nullopt;
+  // The supervisor shares the program's root, but not its current directory or its descriptors.
+  std::string path = name;
+  if (!name.starts_with('/')) {
+    const int directory = Row->At ? IntArgument(*position - 1) : AT_FDCWD;
+    path = ProcessFile(directory == AT_FDCWD ? "cwd/" : "fd/" + std::to_string(directory) + "/") + name;
+  }
+  struct stat status {};
+  if (fstatat(AT_FDCWD, path.c_str(), &status, followLink ? 0 : AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
+  return status;
+}
+
+std::string TStoppedCall::ProcessFile(const std::string& name) const {
+  return "/proc/" + std::to_string(Thread) + "/" + name;
+}
+
+void TStoppedCall::Refuse(int error) {
+  Registers.orig_rax = -1;  // no such call: the kernel skips it and returns rax
+  Registers.rax = -error;
+  StoreRegisters();
 }
 
 // Fails only for a thread that has been killed, which makes no further call.

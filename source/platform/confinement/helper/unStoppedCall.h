@@ -3,10 +3,12 @@
 // after they were looked at, so they only inform the verdict.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/user.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,6 +28,9 @@ class TStoppedCall {
   std::optional<TProgramCall> Translate() const;
 
   void SetOpenMode(const TOpenMode& mode);
+  // Leaves the files that `isKept` picks as they are, under whatever name the call gives them: an open that would
+  // change one only reads it, and deleting or replacing one fails.
+  void SpareFiles(const std::function<bool(const struct stat&)>& isKept);
   // Makes the call fail if it is one that no program may make.
   void RefuseIfUnsafe();
 
@@ -38,6 +43,11 @@ class TStoppedCall {
   TWatchedFunction Function() const;
   bool IsLocalSocketCall() const;
   std::string ReadPath(std::optional<unsigned> position) const;
+  // What a path names where the program looks it up; nothing when it leads nowhere.
+  std::optional<struct stat> Examine(std::optional<unsigned> position, bool followLink) const;
+  // A file of the thread's in /proc.
+  std::string ProcessFile(const std::string& name) const;
+  void Refuse(int error);
   void StoreRegisters();
 
   pid_t Thread;
