@@ -100,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(, TLanguageTest, testing::Values("cpp", "dpr", "java", 
 
 // Correct solutions that ask the system for more than they use, or for a shortcut.
 TEST_F(TJudgingTest, AcceptsWhatHonestSolutionsDoWithTheirFiles) {
-  const char* samples[] = {"accepted_opening_its_input_for_update.cpp", "accepted_opening_its_input_for_update.cs"};
+  const char* samples[] = {"accepted_opening_its_input_for_update.cpp", "accepted_opening_its_input_for_update.cs",
+                           "accepted_copying_with_sendfile.cpp", "accepted_copying_with_transfer_to.java"};
   for (const bool strict : {false, true}) {
     Configuration.StrictSV = strict;
     for (const char* sample : samples)

@@ -139,7 +139,8 @@ TEST_F(Sandbox, EndsAProgramThatOutgrowsALimit) {
                {"last-thread", TEnding::OutOfMemory}, {"processes", TEnding::OutOfMemory},
                {"page-tables", TEnding::OutOfMemory}, {"output", TEnding::OutOfSpace},
                {"files", TEnding::OutOfSpace},        {"sleep", TEnding::OutOfTime},
-               {"stopped", TEnding::OutOfTime},       {"traced-calls", TEnding::OutOfTime}};
+               {"stopped", TEnding::OutOfTime},       {"traced-calls", TEnding::OutOfTime},
+               {"copies", TEnding::OutOfSpace}};
   Build("outgrows.cpp");
   for (const auto& [way, ending] : cases) {
     Request.Limits.WallTime = ending == TEnding::OutOfTime ? 100ms : 60s;

@@ -31,6 +31,8 @@ class TStoppedCall {
   // Leaves the files that `isKept` picks as they are, under whatever name the call gives them: an open that would
   // change one only reads it, and deleting or replacing one fails.
   void SpareFiles(const std::function<bool(const struct stat&)>& isKept);
+  // Turns sendfile into the copy between regular files that it does, or makes it fail as for descriptors it cannot use.
+  void CopyInsteadOfSendfile();
   // Makes the call fail if it is one that no program may make.
   void RefuseIfUnsafe();
 
@@ -45,6 +47,8 @@ class TStoppedCall {
   std::string ReadPath(std::optional<unsigned> position) const;
   // What a path names where the program looks it up; nothing when it leads nowhere.
   std::optional<struct stat> Examine(std::optional<unsigned> position, bool followLink) const;
+  std::optional<struct stat> ExamineDescriptor(int descriptor) const;
+  bool Appends(int descriptor) const;
   // A file of the thread's in /proc.
   std::string ProcessFile(const std::string& name) const;
   void Refuse(int error);

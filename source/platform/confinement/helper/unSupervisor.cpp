@@ -155,6 +155,7 @@ void TSupervisor::OnCall(pid_t thread) {
   // Honest programs open for writing what they only read, on every test and whatever the policy. It is the mode of a
   // given file and the run's hold on it that keep its room, so a name that changes after this look gains nothing.
   if (!Request.FilesWritable) stopped->SpareFiles([this](const struct stat& file) { return Files.IsGiven(file); });
+  stopped->CopyInsteadOfSendfile();
   stopped->RefuseIfUnsafe();
 }
 
