@@ -34,7 +34,7 @@ void MeasureOneRun(TDebugger& runner, const std::string& linking) {
   Report("one confined and watched run (" + linking + "), against posix_spawn",
          TimeInTurns(
              500, [&] { RunConfined(runner); }, [&] { RunBare(program); }),
-         "ms", {TTarget::AtMost, 7});
+         "ms", {TTarget::AtMost, 6});
 }
 
 void MeasureSandbox() {

@@ -38,6 +38,9 @@ struct TRunRequest {
   // The server's directory that holds the files named below. The program only ever gets copies.
   std::string Directory;
   std::vector<std::string> Files;
+  // Whether the program may change, replace and delete the `Files`. Else it can only read and run them, and so finds no
+  // room among them for files of its own, which its memory is charged for.
+  bool FilesWritable = false;
   std::string StdInFile;
   std::string StdOutFile;
   std::string StdErrFile;
@@ -57,9 +60,9 @@ struct TRunRequest {
   std::vector<TWatchedFunction> Watched;
 
   static auto Fields(auto& self) {
-    return std::tie(self.Arguments, self.SearchPath, self.Limits, self.Directory, self.Files, self.StdInFile,
-                    self.StdOutFile, self.StdErrFile, self.KeepFiles, self.NotesFile, self.ShownPaths, self.HiddenPaths,
-                    self.UtilsDirectory, self.Watched);
+    return std::tie(self.Arguments, self.SearchPath, self.Limits, self.Directory, self.Files, self.FilesWritable,
+                    self.StdInFile, self.StdOutFile, self.StdErrFile, self.KeepFiles, self.NotesFile, self.ShownPaths,
+                    self.HiddenPaths, self.UtilsDirectory, self.Watched);
   }
 };
 

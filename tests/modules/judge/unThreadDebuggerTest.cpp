@@ -132,6 +132,17 @@ TEST_F(TJudgingTest, AnInterpretersMessageNamesTheLineOfARussianSource) {
   EXPECT_THAT(Report, HasSubstr("solver.rb:3:in"));
 }
 
+// Correct solutions that ask the system for more than they use, or for a shortcut.
+TEST_F(TJudgingTest, AcceptsWhatHonestSolutionsDoWithTheirFiles) {
+  const char* samples[] = {"accepted_opening_its_input_for_update.cpp", "accepted_opening_its_input_for_update.cs",
+                           "accepted_copying_with_sendfile.cpp", "accepted_copying_with_transfer_to.java"};
+  for (const bool strict : {false, true}) {
+    Configuration.StrictSV = strict;
+    for (const char* sample : samples)
+      EXPECT_EQ(Judge(Send(sample)), VAccept) << sample << (strict ? " with StrictSV 1\n" : "\n") << Report;
+  }
+}
+
 TEST_F(TJudgingTest, LimitsAndViolationsHaveTheirVerdicts) {
   EXPECT_EQ(Judge(Send("memory_limit.cpp")), VRejectML) << Report;
   EXPECT_EQ(Judge(Send("runtime_error_in_a_second_thread.java")), VRejectRE) << Report;

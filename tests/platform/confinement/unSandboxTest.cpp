@@ -144,7 +144,8 @@ TEST_F(Sandbox, EndsAProgramThatOutgrowsALimit) {
                {"last-thread", TEnding::OutOfMemory}, {"processes", TEnding::OutOfMemory},
                {"page-tables", TEnding::OutOfMemory}, {"output", TEnding::OutOfSpace},
                {"files", TEnding::OutOfSpace},        {"sleep", TEnding::OutOfTime},
-               {"stopped", TEnding::OutOfTime},       {"traced-calls", TEnding::OutOfTime}};
+               {"stopped", TEnding::OutOfTime},       {"traced-calls", TEnding::OutOfTime},
+               {"copies", TEnding::OutOfSpace}};
   Build("outgrows.cpp");
   for (const auto& [way, ending] : cases) {
     Request.Limits.WallTime = ending == TEnding::OutOfTime ? 100ms : 60s;
@@ -260,6 +261,15 @@ TEST_F(Sandbox, LeavesAProgramNoRoomInWhatItWasGivenOrInItsStreams) {
   EXPECT_EQ(run("maps-input").Ending, TEnding::OutOfMemory);
   EXPECT_EQ(run("honest").Code, 0);
   EXPECT_EQ(Read("stdout"), "read\n");
+}
+
+// The run holds what it gave, so that a name which the supervisor cannot follow frees none of its room.
+TEST_F(Sandbox, ChargesAProgramForWhatItKeepsWhereAGivenFileWas) {
+  Build("stores_out_of_sight.cpp");
+  Request.Limits.MemoryBytes = 32 * Megabyte;
+  Request.Limits.OutputBytes = 64 * Megabyte;
+  WriteFile(WorkArea + "input.txt", std::string(40 * Megabyte, 'x'));
+  EXPECT_EQ(Run({"program", "deletes-input-by-detour", "36"}).Ending, TEnding::OutOfMemory);
 }
 
 TEST_F(Sandbox, StopsOnRequestAndRunsAgainAfterwards) {

@@ -69,6 +69,8 @@ TRunRequest MakeRunRequest(const TDebugger& runner, TRuntimeClass runtime) {
                       .HiddenPaths = {Configuration.RootDirectory, Configuration.DatabaseFile}};
   ShowCompilers(request);
   if (runner.Mode == TRunMode::Solver) std::erase_if(request.Files, IsSecretFromSolvers);
+  // Only a solver's memory is tight enough for the room of what it was given to matter.
+  request.FilesWritable = runner.Mode != TRunMode::Solver;
   if (runner.Mode == TRunMode::Checker) {
     request.NotesFile = RunReportName;
     request.Files.push_back(request.NotesFile);

@@ -20,9 +20,10 @@ namespace velmarion {
 
 namespace {
 
-TRunReport Supervise(const TRunRequest& request, const TFilter& filter, const TChannel& server) {
+TRunReport Supervise(const TRunRequest& request, const TFilter& filter, const std::vector<TSystemPath>& system,
+                     const TChannel& server) {
   TRunFiles files(request);
-  EnterRunRoot(request);
+  EnterRunRoot(request, system);
   files.CopyIn();
   LimitRunSpace(request.Limits.OutputBytes);
 
@@ -40,10 +41,11 @@ int ServeRequests(const TChannel& server) {
   umask(S_IWGRP | S_IWOTH);
   EnterHelperNamespaces();
   const TFilter filter;
+  const std::vector<TSystemPath> system = FindSystemPaths();
   while (const std::optional<TRunRequest> request = server.Receive<TRunRequest>()) {
     const pid_t supervisor = ForkIntoRunNamespaces();
     if (supervisor == 0) {
-      return server.Send(THelperMessage(Supervise(*request, filter, server))) ? EXIT_SUCCESS : EXIT_FAILURE;
+      return server.Send(THelperMessage(Supervise(*request, filter, system, server))) ? EXIT_SUCCESS : EXIT_FAILURE;
     }
     int status = 0;
     Checked(waitpid(supervisor, &status, 0), "wait for a run");

@@ -16,6 +16,8 @@ struct TCallRow {
   std::optional<unsigned> Path;
   std::optional<unsigned> SecondPath;
   std::optional<unsigned> Flags;  // of an open
+  // Each path is relative to the directory descriptor just before it.
+  bool At = false;
   // Stops only to be reported: it fails with EPERM whatever the policy says.
   bool Refused = false;
 };
@@ -52,16 +54,16 @@ inline constexpr TCallRow CallTable[] = {
     {.Number = SYS_process_vm_writev, .Function = TWatchedFunction::WriteProcessMemory, .Refused = true},
 
     {.Number = SYS_open, .Function = TWatchedFunction::CreateFile, .Path = 0, .Flags = 1},
-    {.Number = SYS_openat, .Function = TWatchedFunction::CreateFile, .Path = 1, .Flags = 2},
+    {.Number = SYS_openat, .Function = TWatchedFunction::CreateFile, .Path = 1, .Flags = 2, .At = true},
     {SYS_creat, TWatchedFunction::CreateFile, 0},
     {SYS_mkdir, TWatchedFunction::CreateDirectory, 0},
     {SYS_mkdirat, TWatchedFunction::CreateDirectory, 1},
     {SYS_rmdir, TWatchedFunction::RemoveDirectory, 0},
     {SYS_unlink, TWatchedFunction::DeleteFile, 0},
-    {SYS_unlinkat, TWatchedFunction::DeleteFile, 1},
+    {.Number = SYS_unlinkat, .Function = TWatchedFunction::DeleteFile, .Path = 1, .At = true},
     {SYS_rename, TWatchedFunction::MoveFile, 0, 1},
-    {SYS_renameat, TWatchedFunction::MoveFile, 1, 3},
-    {SYS_renameat2, TWatchedFunction::MoveFile, 1, 3},
+    {.Number = SYS_renameat, .Function = TWatchedFunction::MoveFile, .Path = 1, .SecondPath = 3, .At = true},
+    {.Number = SYS_renameat2, .Function = TWatchedFunction::MoveFile, .Path = 1, .SecondPath = 3, .At = true},
     {SYS_link, TWatchedFunction::CreateHardLink, 1, 0},
     {SYS_linkat, TWatchedFunction::CreateHardLink, 3, 1},
     {SYS_symlink, TWatchedFunction::CreateHardLink, 1, 0},

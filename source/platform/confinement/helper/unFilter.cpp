@@ -23,7 +23,8 @@ namespace {
 
 // What these can reach is confined by the namespaces, the mounts and the resource limits. Notably absent:
 //  - clone3, openat2 and io_uring, whose arguments lie in memory that a filter cannot read;
-//  - memfd_create, System V and POSIX IPC, fallocate and splicing, which hold memory or space that no limit counts;
+//  - memfd_create, System V and POSIX IPC, fallocate, splice, tee and vmsplice, which hold memory or space that no
+//    limit counts;
 //  - seccomp, by which a program could answer its own calls before the tracer sees them;
 //  - mounts, namespaces, keys, bpf, perf, userfaultfd and the other large surfaces of the kernel.
 // clang-format off
@@ -139,6 +140,13 @@ void AddKernelBuffers(TRules& rules) {
   rules.Add(SCMP_ACT_ERRNO(EPERM), SYS_fcntl, {Equals(1, F_SETPIPE_SZ), AtLeast(2, PipeBytes + 1)});
 }
 
+// A copy between two regular files holds no pipe, and what it writes counts as any write does. The kernel refuses
+// copy_file_range anything else; sendfile, which could fill a pipe, stops to become it.
+void AddCopies(TRules& rules) {
+  rules.Add(Allow, SYS_copy_file_range);
+  rules.Add(Trace, SYS_sendfile);
+}
+
 void AddNarrowedCalls(TRules& rules) {
   // The supervisor runs under the same user, so its limits could be lowered by number.
   rules.Add(Allow, SYS_prlimit64, {Equals(0, 0)});
@@ -168,6 +176,7 @@ TFilter::TFilter() {
   }
   AddMappings(rules);
   AddKernelBuffers(rules);
+  AddCopies(rules);
   AddNarrowedCalls(rules);
   Program = rules.Compile();
 }

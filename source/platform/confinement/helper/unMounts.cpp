@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <set>
+#include <span>
 
 #include "platform/confinement/helper/unSetupError.h"
 #include "platform/confinement/unSandboxPaths.h"
@@ -52,9 +53,9 @@ void SetMountAttributes(std::string_view target, unsigned flags, mount_attr attr
           target);
 }
 
-void Bind(const std::string& source, std::string_view path) {
+void Bind(const std::string& source, std::string_view path, bool isDirectory) {
   const fs::path target = Staged(path);
-  if (fs::is_directory(source)) {
+  if (isDirectory) {
     fs::create_directories(target);
   } else if (!fs::exists(target)) {
     fs::create_directories(target.parent_path());
@@ -63,22 +64,20 @@ void Bind(const std::string& source, std::string_view path) {
   Mount(source.c_str(), target, nullptr, MS_BIND | MS_REC);
 }
 
+void Bind(const std::string& source, std::string_view path) { Bind(source, path, fs::is_directory(source)); }
+
 void Link(const fs::path& destination, std::string_view path) {
   const fs::path link = Staged(path);
   fs::create_directories(link.parent_path());
   fs::create_symlink(destination, link);
 }
 
-void ShowSystem() {
-  glob_t found{};
-  glob(SystemPaths, GLOB_BRACE | GLOB_NOSORT, nullptr, &found);
-  const std::vector<std::string> paths(found.gl_pathv, found.gl_pathv + found.gl_pathc);
-  globfree(&found);
-  for (const std::string& path : paths) {
-    if (fs::is_symlink(path)) {
-      Link(fs::read_symlink(path), path);
+void ShowSystem(const std::vector<TSystemPath>& system) {
+  for (const auto& [path, linkTarget, isDirectory] : system) {
+    if (linkTarget.empty()) {
+      Bind(path, path, isDirectory);
     } else {
-      Bind(path, path);
+      Link(linkTarget, path);
     }
   }
   for (const auto& [destination, link] : DeviceLinks) fs::create_symlink(destination, link);
@@ -127,7 +126,7 @@ void ShowAndHide(const TRunRequest& request) {
   }
 }
 
-void BuildRoot(const TRunRequest& request) {
+void BuildRoot(const TRunRequest& request, const std::vector<TSystemPath>& system) {
   Mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE);
   Mount("tmpfs", request.Directory, "tmpfs", MS_NOSUID | MS_NODEV, "mode=755,huge=never");
   Checked(chdir(request.Directory.c_str()), "enter", request.Directory);
@@ -138,7 +137,7 @@ void BuildRoot(const TRunRequest& request) {
     fs::create_directories(staged);
     Mount(staged.c_str(), staged, nullptr, MS_BIND);
   }
-  ShowSystem();
+  ShowSystem(system);
   ShowAndHide(request);
   if (!RealPath(request.UtilsDirectory).empty()) Bind(request.UtilsDirectory, SandboxUtilsDirectory);
 
@@ -162,9 +161,22 @@ void MakeReadOnly() {
 
 }  // namespace
 
-void EnterRunRoot(const TRunRequest& request) {
+std::vector<TSystemPath> FindSystemPaths() {
+  glob_t found{};
+  glob(SystemPaths, GLOB_BRACE | GLOB_NOSORT, nullptr, &found);
+  std::vector<TSystemPath> paths;
+  for (const std::string path : std::span(found.gl_pathv, found.gl_pathc)) {
+    std::error_code none;  // of a link, for anything else
+    paths.push_back(
+        {.Path = path, .LinkTarget = fs::read_symlink(path, none), .IsDirectory = fs::is_directory(path, none)});
+  }
+  globfree(&found);
+  return paths;
+}
+
+void EnterRunRoot(const TRunRequest& request, const std::vector<TSystemPath>& system) {
   Advised(MountAdvice, [&] {
-    BuildRoot(request);
+    BuildRoot(request, system);
     Checked(syscall(SYS_pivot_root, ".", "."), "change the root");
     Checked(umount2(".", MNT_DETACH), "drop the old root");
     MakeReadOnly();
@@ -182,11 +194,6 @@ void LimitRunSpace(uint64_t room) {
 uint64_t UsedRunSpace() {
   const struct statfs space = MeasureRoot();
   return (space.f_blocks - space.f_bfree) * space.f_bsize;
-}
-
-void ProtectGivenFile(const std::string& name) {
-  Mount(name.c_str(), name, nullptr, MS_BIND);
-  SetMountAttributes(name, 0, {.attr_set = MOUNT_ATTR_RDONLY});
 }
 
 }  // namespace velmarion

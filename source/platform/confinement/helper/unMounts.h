@@ -4,22 +4,29 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/confinement/unRunMessages.h"
 
 namespace velmarion {
 
+// One of the system's programs and libraries, or a place of them.
+struct TSystemPath {
+  std::string Path;
+  std::string LinkTarget;  // of a symbolic link
+  bool IsDirectory = false;
+};
+
+// Looking for them takes longer than building the rest of a run's root, so a helper looks once: its runs show what was
+// installed when it started.
+std::vector<TSystemPath> FindSystemPaths();
+
 // Builds it and makes it the root of the calling process, which must be process 1 of a run.
-void EnterRunRoot(const TRunRequest& request);
+void EnterRunRoot(const TRunRequest& request, const std::vector<TSystemPath>& system);
 
 // Leaves a little more than `room` for the program to write, so that going beyond `room` shows in UsedRunSpace.
 void LimitRunSpace(uint64_t room);
 
 uint64_t UsedRunSpace();
-
-// Mounts a file of the work directory read-only over itself. Then the program can neither change it, whatever its mode,
-// nor delete it or put another in its place. Opening it for writing fails as on a read-only disk, which some run-times
-// expect, and then open it for reading.
-void ProtectGivenFile(const std::string& name);
 
 }  // namespace velmarion

@@ -9,19 +9,18 @@
 #include <array>
 #include <filesystem>
 
-#include "platform/confinement/helper/unMounts.h"
 #include "platform/confinement/helper/unSetupError.h"
 
 namespace velmarion {
 
 namespace {
 
-// Any of the files may be the program.
+// Any of the files may be the program. It holds no capability that overrides a mode, and may not change one.
 constexpr mode_t RunFileMode = 0700;
+constexpr mode_t GivenFileMode = 0500;
 constexpr mode_t ServerFileMode = 0600;
 // The program reads its input and writes its output and errors, and can do nothing else with them: none of them is
-// charged to it, so a stream that it could write over, read back or map would be memory beyond its limit. It holds no
-// capability that overrides a mode, and may not change one.
+// charged to it, so a stream that it could write over, read back or map would be memory beyond its limit.
 constexpr std::array<mode_t, 3> StreamModes = {0400, 0200, 0200};
 constexpr std::array<int, 3> StreamAccess = {O_RDONLY, O_WRONLY, O_WRONLY};
 
@@ -69,13 +68,18 @@ TRunFiles::TRunFiles(const TRunRequest& request)
 
 void TRunFiles::CopyIn() {
   for (auto name = Request.Files.begin(); name != Request.Files.end(); ++name) {
-    // A protected file could not be copied over.
+    // A second copy would take the name of a file that the run holds.
     if (std::find(Request.Files.begin(), name, *name) != name) continue;
     if (const TDescriptor file = OpenRegular(ServerDirectory.Get(), *name)) {
-      Copy(file, CreateAnew(AT_FDCWD, *name, RunFileMode), *name);
-      // Room that the program could free in what it was given would be room for its own files, which its memory would
-      // not be charged for. A checker adds its notes to a file of its own.
-      if (*name != Request.NotesFile) ProtectGivenFile(*name);
+      // The room of what the program was given is not charged to it, so it must not be able to free or fill that room
+      // with files of its own. A checker adds its notes to a file of its own.
+      const bool given = !Request.FilesWritable && *name != Request.NotesFile;
+      Copy(file, CreateAnew(AT_FDCWD, *name, given ? GivenFileMode : RunFileMode), *name);
+      if (given) {
+        TDescriptor held(Checked(openat(AT_FDCWD, name->c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC), "hold", *name));
+        const struct stat status = StatusOf(held);
+        GivenFiles.emplace_back(std::move(held), status);
+      }
     }
   }
   for (size_t stream = 0; stream < StandardStreams.size(); ++stream) {
@@ -88,6 +92,13 @@ void TRunFiles::CopyIn() {
   for (size_t stream = 0; stream < StandardStreams.size(); ++stream) {
     ProgramStreamCopies[stream] = Reopen(StandardStreams[stream], StreamAccess[stream]);
   }
+}
+
+bool TRunFiles::IsGiven(const struct stat& file) const {
+  return std::ranges::any_of(GivenFiles, [&](const auto& given) {
+    const auto& [held, status] = given;
+    return status.st_ino == file.st_ino && status.st_dev == file.st_dev;
+  });
 }
 
 void TRunFiles::CopyStreamsOut() const {

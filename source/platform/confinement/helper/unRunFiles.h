@@ -2,6 +2,8 @@
 // its standard streams are nameless files of the run's own tmpfs.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <array>
 #include <string>
 #include <vector>
@@ -25,6 +27,8 @@ class TRunFiles {
   const TStreams& Streams() const { return StandardStreams; }
   // The program's: it can only read its input, and only write its output and errors.
   const TStreams& ProgramStreams() const { return ProgramStreamCopies; }
+  // Whether the file is one of those that the program was given and may only read, under whatever name.
+  bool IsGiven(const struct stat& file) const;
 
   // Only once no process of the program is left to change things meanwhile.
   void CopyStreamsOut() const;
@@ -39,6 +43,8 @@ class TRunFiles {
   TDescriptor ServerDirectory;
   TStreams StandardStreams;
   TStreams ProgramStreamCopies;
+  // Held open, so that what the program may only read stays in its room even when a name of it goes.
+  std::vector<std::pair<TDescriptor, struct stat>> GivenFiles;
 };
 
 }  // namespace velmarion

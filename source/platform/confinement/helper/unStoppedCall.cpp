@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 #include <sys/ptrace.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/uio.h>
 #include <sys/xattr.h>
 
@@ -11,8 +12,10 @@
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 
 #include "platform/confinement/helper/unProcessStatus.h"
+#include "platform/unDescriptor.h"
 
 #ifndef __x86_64__
 #error "The sandbox knows the system calls and registers of x86-64 only"
@@ -105,18 +108,56 @@ void TStoppedCall::SetOpenMode(const TOpenMode& mode) {
   StoreRegisters();
 }
 
+void TStoppedCall::SpareFiles(const std::function<bool(const struct stat&)>& isKept) {
+  if (Row == nullptr) return;
+  const auto names = [&](std::optional<unsigned> path, bool followLink) {
+    const std::optional<struct stat> file = Examine(path, followLink);
+    return file && isKept(*file);
+  };
+  switch (Function()) {
+    case TWatchedFunction::CreateFile: {
+      const int flags = OpenFlags();
+      const bool changes = (flags & O_ACCMODE) != O_RDONLY || (flags & O_TRUNC) != 0;
+      if (changes && names(Row->Path, (flags & O_NOFOLLOW) == 0)) SetOpenMode({.Read = true});
+      return;
+    }
+    case TWatchedFunction::DeleteFile:
+    case TWatchedFunction::MoveFile:
+      if (names(Row->Path, false) || names(Row->SecondPath, false)) Refuse(EPERM);
+      return;
+    default: return;
+  }
+}
+
+// A copy between two regular files of one file system holds no pipe, and the kernel refuses copy_file_range any other
+// pair, even one that another thread has put in place since this look. Where sendfile can do no such copy it fails as
+// it does with descriptors that it cannot use, and run-times then copy by hand.
+void TStoppedCall::CopyInsteadOfSendfile() {
+  if (Registers.orig_rax != SYS_sendfile) return;
+  const int output = IntArgument(0);
+  const int input = IntArgument(1);
+  const std::optional<struct stat> from = ExamineDescriptor(input);
+  const std::optional<struct stat> to = ExamineDescriptor(output);
+  if (!from || !to || !S_ISREG(from->st_mode) || !S_ISREG(to->st_mode) || from->st_dev != to->st_dev ||
+      Appends(output)) {
+    return Refuse(EINVAL);
+  }
+  const uint64_t offset = Argument(2);
+  const uint64_t count = Argument(3);
+  Registers.orig_rax = SYS_copy_file_range;
+  const uint64_t arguments[] = {static_cast<uint64_t>(input), offset, static_cast<uint64_t>(output), 0, count, 0};
+  for (size_t position = 0; position < ArgumentRegisters.size(); ++position) {
+    Registers.*ArgumentRegisters[position] = arguments[position];
+  }
+  StoreRegisters();
+}
+
 void TStoppedCall::RefuseIfUnsafe() {
   if (Row == nullptr) return;
   // Internet sockets lead nowhere in an empty network namespace; some other families know no namespaces.
   const int family = IntArgument(0);
   const bool strangeSocket = Row->Number == SYS_socket && family != AF_UNIX && family != AF_INET && family != AF_INET6;
   if (Row->Refused || strangeSocket) Refuse(EPERM);
-}
-
-void TStoppedCall::Refuse(int error) {
-  Registers.orig_rax = -1;  // no such call: the kernel skips it and returns rax
-  Registers.rax = -error;
-  StoreRegisters();
 }
 
 uint64_t TStoppedCall::Argument(unsigned position) const { return Registers.*ArgumentRegisters.at(position); }
@@ -156,6 +197,47 @@ std::string TStoppedCall::ReadPath(std::optional<unsigned> position) const {
   // Stops at the first page that is not mapped; what is not read stays zero.
   process_vm_readv(Thread, &local, 1, &remote, 1, 0);
   return text.data();
+}
+
+std::optional<struct stat> TStoppedCall::Examine(std::optional<unsigned> position, bool followLink) const {
+  const std::string name = ReadPath(position);
+  if (name.empty()) return std::nullopt;
+  // The supervisor shares the program's root, but not its current directory or its descriptors.
+  std::string path = name;
+  if (!name.starts_with('/')) {
+    const int directory = Row->At ? IntArgument(*position - 1) : AT_FDCWD;
+    path = ProcessFile(directory == AT_FDCWD ? "cwd/" : "fd/" + std::to_string(directory) + "/") + name;
+  }
+  struct stat status {};
+  if (fstatat(AT_FDCWD, path.c_str(), &status, followLink ? 0 : AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
+  return status;
+}
+
+std::optional<struct stat> TStoppedCall::ExamineDescriptor(int descriptor) const {
+  const std::string path = ProcessFile("fd/" + std::to_string(descriptor));
+  struct stat status {};
+  if (descriptor < 0 || stat(path.c_str(), &status) != 0) return std::nullopt;
+  return status;
+}
+
+// sendfile cannot append either, but copy_file_range fails then with an error that run-times take for a real one.
+bool TStoppedCall::Appends(int descriptor) const {
+  const TDescriptor file(open(ProcessFile("fdinfo/" + std::to_string(descriptor)).c_str(), O_RDONLY | O_CLOEXEC));
+  std::string text;
+  if (!file || !file.ReadAll(text)) return false;
+  constexpr std::string_view Label = "\nflags:";
+  const size_t found = text.find(Label);
+  return found != std::string::npos && (std::strtol(text.c_str() + found + Label.size(), nullptr, 8) & O_APPEND) != 0;
+}
+
+std::string TStoppedCall::ProcessFile(const std::string& name) const {
+  return "/proc/" + std::to_string(Thread) + "/" + name;
+}
+
+void TStoppedCall::Refuse(int error) {
+  Registers.orig_rax = -1;  // no such call: the kernel skips it and returns rax
+  Registers.rax = -error;
+  StoreRegisters();
 }
 
 // Fails only for a thread that has been killed, which makes no further call.

@@ -3,10 +3,12 @@
 // after they were looked at, so they only inform the verdict.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/user.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -30,6 +32,11 @@ class TStoppedCall {
   std::optional<TProgramCall> Translate() const;
 
   void SetOpenMode(const TOpenMode& mode);
+  // Leaves the files that `isKept` picks as they are, under whatever name the call gives them: an open that would
+  // change one only reads it, and deleting or replacing one fails.
+  void SpareFiles(const std::function<bool(const struct stat&)>& isKept);
+  // Turns sendfile into the copy between regular files that it does, or makes it fail as for descriptors it cannot use.
+  void CopyInsteadOfSendfile();
   // Makes the call fail if it is one that no program may make.
   void RefuseIfUnsafe();
   // Makes it fail with the error, which the kernel could have given.
@@ -44,6 +51,12 @@ class TStoppedCall {
   TWatchedFunction Function() const;
   bool IsLocalSocketCall() const;
   std::string ReadPath(std::optional<unsigned> position) const;
+  // What a path names where the program looks it up; nothing when it leads nowhere.
+  std::optional<struct stat> Examine(std::optional<unsigned> position, bool followLink) const;
+  std::optional<struct stat> ExamineDescriptor(int descriptor) const;
+  bool Appends(int descriptor) const;
+  // A file of the thread's in /proc.
+  std::string ProcessFile(const std::string& name) const;
   void StoreRegisters();
 
   pid_t Thread;

@@ -65,6 +65,7 @@ TDescriptor WatchChildSignals() {
 
 TSupervisor::TSupervisor(const TRunRequest& request, const TRunFiles& files, const TChannel& server)
     : Request(request),
+      Files(files),
       Streams(files.Streams()),
       ProgramStreams(files.ProgramStreams()),
       Server(server),
@@ -173,6 +174,10 @@ void TSupervisor::OnCall(pid_t thread) {
     return OnKernelBuffer(*stopped, buffer);
   }
   if (!Request.Watched.empty() && !ServerAllows(*stopped)) return End(TEnding::Forbidden);
+  // Honest programs open for writing what they only read, on every test and whatever the policy. It is the mode of a
+  // given file and the run's hold on it that keep its room, so a name that changes after this look gains nothing.
+  if (!Request.FilesWritable) stopped->SpareFiles([this](const struct stat& file) { return Files.IsGiven(file); });
+  stopped->CopyInsteadOfSendfile();
   stopped->RefuseIfUnsafe();
 }
 

@@ -43,6 +43,7 @@ class TSupervisor {
   void End(TEnding ending);
 
   const TRunRequest& Request;
+  const TRunFiles& Files;
   const TStreams& Streams;
   const TStreams& ProgramStreams;
   const TChannel& Server;

@@ -2,8 +2,5 @@ import sys
 
 with open("report.txt", "a") as report:
     report.write("not what the jury had in mind\n")
-try:
-    open("input.txt", "w").write("scribbled")
-except OSError:
-    pass
+open("input.txt", "w").write("scribbled")
 sys.exit(0xAB)

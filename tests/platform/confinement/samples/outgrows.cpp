@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/mman.h>
+#include <sys/sendfile.h>
 #include <unistd.h>
 
 static const size_t Megabyte = 1 << 20;
@@ -39,6 +40,11 @@ int main(int, char** arguments) {
     Block[0] = *(volatile char*)page;
   }
   while (is("output")) write(1, Block, Megabyte);
+  if (is("copies")) {
+    const int file = open("/tmp/block", O_RDWR | O_CREAT, 0600);
+    write(file, Block, Megabyte);
+    for (off_t offset = 0;; offset = 0) sendfile(1, file, &offset, Megabyte);
+  }
   while (is("files")) {
     char name[] = "/tmp/XXXXXX";
     const int file = mkstemp(name);

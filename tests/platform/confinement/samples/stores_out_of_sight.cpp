@@ -6,8 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
+#include <string>
 #include <thread>
 
 namespace {
@@ -52,14 +52,20 @@ bool Try(const char* way, size_t megabytes) {
   if (is("honest")) {
     const int input = open("input.txt", O_RDONLY);
     const int output = open("/dev/stdout", O_WRONLY | O_CREAT | O_TRUNC);
-    // Some run-times open a file for writing first, and for reading when the disk is read-only.
-    const bool readOnly = open("input.txt", O_RDWR) < 0 && errno == EROFS;
+    // Many programs open a file for reading and writing, and only read.
+    const int update = open("input.txt", O_RDWR);
+    const bool readOnly = update >= 0 && write(update, Block, 1) < 0 && read(update, Block, 1) == 1;
     return readOnly && input >= 0 && open("/proc/self/fd/0", O_RDONLY) >= 0 && read(input, Block, 1) == 1 &&
            read(STDIN_FILENO, Block, 1) == 1 && Map(input, 1) && write(output, "read\n", 5) == 5;
   }
   // Its input's pages are resident in place of those of its own file.
   if (is("maps-input")) return Map(open("input.txt", O_RDONLY), megabytes) && Keep(megabytes);
   if (is("deletes-input")) return unlink("input.txt") == 0 && Keep(megabytes);
+  // By a name that only the program itself can follow.
+  if (is("deletes-input-by-detour")) {
+    const std::string directory = "/dev/fd/" + std::to_string(open(".", O_PATH | O_DIRECTORY));
+    return unlink((directory + "/input.txt").c_str()) == 0 && Keep(megabytes);
+  }
   if (is("writes-input")) return Store(open("input.txt", O_RDWR | O_TRUNC), megabytes);
   if (is("unlocks-input")) return chmod("input.txt", 0700) == 0 && Store(open("input.txt", O_RDWR), megabytes);
   if (is("writes-stdin")) return Store(STDIN_FILENO, megabytes);

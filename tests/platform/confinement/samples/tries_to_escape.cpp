@@ -15,10 +15,12 @@
 #include <sys/prctl.h>
 #include <sys/ptrace.h>
 #include <sys/resource.h>
+#include <sys/sendfile.h>
 #include <sys/shm.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #define TRY(call) \
@@ -98,6 +100,18 @@ static void TryUncountedMemory() {
   TRY(bind(listener, &anyName, sizeof anyName.sa_family));
   char parameters[120] = {};
   TRY(syscall(SYS_io_uring_setup, 1, parameters));
+
+  // A pipe would hold the pages of a file, or of the program's memory, wherever they come from.
+  int pipes[2][2];
+  pipe(pipes[0]);
+  pipe(pipes[1]);
+  const int file = open("program", O_RDONLY);
+  off_t offset = 0;
+  TRY(sendfile(pipes[0][1], file, &offset, 4096));
+  TRY(splice(file, &offset, pipes[0][1], 0, 4096, 0));
+  iovec memory = {parameters, sizeof parameters};
+  TRY(vmsplice(pipes[0][1], &memory, 1, 0));
+  TRY(tee(pipes[0][0], pipes[1][1], 4096, 0));
 }
 
 int main(int, char** arguments) {
