@@ -111,13 +111,17 @@ TEST_P(TRussianTextTest, ASourceIsReadAndItsTextsAreWrittenAsTheSiteKeepsThem) {
   }
 }
 
-// A declaration of UTF-8, out of habit, does not change how the site keeps the text.
+// A declaration of UTF-8 or a byte order mark, out of an editor's habit, does not change how the site keeps the text;
+// nor does a class of the program's own that shares a name with the system's.
 INSTANTIATE_TEST_SUITE_P(, TRussianTextTest,
                          testing::Values("accepted_in_russian.cpp", "accepted_in_russian.dpr",
                                          "accepted_in_russian.java", "accepted_in_russian.cs", "accepted_in_russian.py",
                                          "accepted_in_russian.rb", "accepted_in_russian.php",
                                          "accepted_in_russian_though_it_claims_utf8.py",
-                                         "accepted_in_russian_though_it_claims_utf8.rb"),
+                                         "accepted_in_russian_though_it_claims_utf8.rb",
+                                         "accepted_in_russian_after_a_byte_order_mark.py",
+                                         "accepted_in_russian_after_a_byte_order_mark.rb",
+                                         "accepted_in_russian_beside_its_own_type_and_encoding.cs"),
                          [](const auto& each) {
                            std::string name = each.param;
                            std::ranges::replace(name, '.', '_');
@@ -322,9 +326,8 @@ TEST_F(TJudgingTest, AQueueThatCannotBeReadIsLoggedUnderTheNameOfItsRead) {
   const struct {
     void (TThreadDebugger::*perform)(TBackgroundTask&);
     std::string_view line;
-  } cases[] = {
-      {&TThreadDebugger::PerformAttempts, "ERROR IN TThreadDebugger.PerformAttempts.AttemptSelectSortIDD_R: "},
-      {&TThreadDebugger::PerformJudges, "ERROR IN TThreadDebugger.PerformJudges.JudgeSelectSortIDD_R: "}};
+  } cases[] = {{&TThreadDebugger::PerformAttempts, "ERROR IN TThreadDebugger.PerformAttempts.AttemptSelectSortIDD_R: "},
+               {&TThreadDebugger::PerformJudges, "ERROR IN TThreadDebugger.PerformJudges.JudgeSelectSortIDD_R: "}};
   for (const auto& [perform, line] : cases) {
     TDirective anything(Recycle, SILENCE);
     Must(Executor.DirectiveGetByID(anything));  // attached again after the last case

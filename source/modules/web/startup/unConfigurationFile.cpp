@@ -27,9 +27,9 @@ struct TRenewedLine {
 
 constexpr TRenewedLine RenewedLines[] = {
     {TSyntaxNumber::Python, R"("/usr/bin/python3" solver.py)",
-     R"line("/usr/bin/python3" -c "import sys;sys.argv[0]=__file__='solver.py';[f.reconfigure(encoding='cp1251') for f in (sys.stdin,sys.stdout,sys.stderr)];del sys;exec(compile(open(__file__,'rb').read().decode('cp1251','replace'),__file__,'exec'))")line"},
+     R"line("/usr/bin/python3" -c "import sys;sys.argv[0]=__file__='solver.py';[f.reconfigure(encoding='cp1251') for f in (sys.stdin,sys.stdout,sys.stderr)];del sys;exec(compile(open(__file__,'rb').read().removeprefix(b'\xef\xbb\xbf').decode('cp1251','replace'),__file__,'exec'))")line"},
     {TSyntaxNumber::Ruby, R"("/usr/bin/ruby" solver.rb)",
-     R"line("/usr/bin/ruby" -E Windows-1251 -e "$0='solver.rb';eval('# encoding: Windows-1251'+10.chr+File.read($0),TOPLEVEL_BINDING,$0,0)")line"},
+     R"line("/usr/bin/ruby" -E Windows-1251 -e "$0='solver.rb';eval('# encoding: Windows-1251'+10.chr+File.binread($0).delete_prefix(239.chr+187.chr+191.chr),TOPLEVEL_BINDING,$0,0)")line"},
 };
 
 void Renew(TCompiler& compiler) {
