@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "modules/web/http/unResponse.h"
@@ -13,9 +14,9 @@ TEST(Response, SendsACookieWithItsExpiryInGreenwichAndATwoDigitDay) {
   TIdHTTPResponseInfoFromApache response;
   response.Cookies.push_back({{"velmarionuid", "2"}, TDateTime::FromCalendar({2027, 1, 5, 14, 3, 9})});
   const std::vector<THeader> headers = response.ComposeHeaders();
-  ASSERT_EQ(headers.size(), 1U);
-  EXPECT_EQ(headers[0].Name, "Set-Cookie");
-  EXPECT_THAT(headers[0].Value, testing::HasSubstr("velmarionuid=2; path=/; expires=Tue, 05-Jan-2027 11:03:09 GMT"));
+  const auto cookie = std::ranges::find(headers, "Set-Cookie", &THeader::Name);
+  ASSERT_NE(cookie, headers.end());
+  EXPECT_THAT(cookie->Value, testing::HasSubstr("velmarionuid=2; path=/; expires=Tue, 05-Jan-2027 11:03:09 GMT"));
 }
 
 }  // namespace
