@@ -72,9 +72,12 @@ void Link(const fs::path& destination, std::string_view path) {
   fs::create_symlink(destination, link);
 }
 
+// The paths were found when the helper started; one that a package's removal has taken since is left out, rather than
+// failing every run until the site restarts.
 void ShowSystem(const std::vector<TSystemPath>& system) {
   for (const auto& [path, linkTarget, isDirectory] : system) {
     if (linkTarget.empty()) {
+      if (std::error_code gone; !fs::exists(path, gone)) continue;
       Bind(path, path, isDirectory);
     } else {
       Link(linkTarget, path);
