@@ -12,13 +12,14 @@ namespace {
 // Failures of a kind that is not among the first few are counted together.
 constexpr std::size_t MaxKinds = 8;
 constexpr std::string_view OtherKinds = "others";
+constexpr std::string_view OtherMachines = "others";
 
 }  // namespace
 
 TLogBudget::TAdmission TLogBudget::Take(std::string_view address, std::size_t bytes, std::string_view kind,
                                         TDateTime now) {
   TAdmission admission;
-  const std::string machine = MachineOf(address);
+  std::string machine = MachineOf(address);
   const std::scoped_lock lock(Mutex);
 
   std::erase_if(Minutes, [&](const auto& entry) {
@@ -26,20 +27,17 @@ TLogBudget::TAdmission TLogBudget::Take(std::string_view address, std::size_t by
     if (over) Close(entry.first, entry.second, admission.Summaries);
     return over;
   });
-  auto found = Minutes.find(machine);
-  if (found == Minutes.end()) {
-    if (Minutes.size() >= MaxMachines) {
-      const auto oldest = std::ranges::min_element(Minutes, {}, [](const auto& entry) { return entry.second.Start; });
-      Close(oldest->first, oldest->second, admission.Summaries);
-      Minutes.erase(oldest);
-    }
-    found = Minutes.emplace(machine, TMinute{.Start = now}).first;
+  if (AllStart + Minute <= now) {
+    AllStart = now;
+    AllWritten = 0;
   }
+  if (!Minutes.contains(machine) && Minutes.size() >= MaxMachines) machine = OtherMachines;
+  TMinute& minute = Minutes.try_emplace(machine, TMinute{.Start = now}).first->second;
 
-  TMinute& minute = found->second;
-  admission.Write = minute.Written + bytes <= BytesPerMinute;
+  admission.Write = minute.Written + bytes <= BytesPerMinute && AllWritten + bytes <= AllBytesPerMinute;
   if (admission.Write) {
     minute.Written += bytes;
+    AllWritten += bytes;
   } else {
     ++minute.HeldBack;
     minute.HeldBackBytes += bytes;

@@ -46,22 +46,25 @@ TEST(LogBudget, CountsAnIPv6NetworkAsOneMachineAndFewKindsByName) {
               testing::ElementsAre(testing::EndsWith("(b 1, c 1, d 1, e 1, f 1, g 1, h 1, others 5)")));
 }
 
-TEST(LogBudget, KeepsNoMoreMachinesThanItMaySoAndSumsUpThoseThatItDrops) {
+TEST(LogBudget, GivesManyMachinesTogetherNoMoreThanAFewAndKeepsApartOnlySoMany) {
   TLogBudget budget;
-  EXPECT_TRUE(budget.Take("10.0.0.2", TLogBudget::BytesPerMinute, "a", Start).Write);
-  EXPECT_FALSE(budget.Take("10.0.0.2", 1, "a", Start).Write);
+  std::size_t written = 0;
   std::vector<std::string> summaries;
-  for (std::size_t i = 0; i < TLogBudget::MaxMachines; ++i) {
-    const auto admission =
-        budget.Take("10.1." + std::to_string(i / 256) + "." + std::to_string(i % 256), 1, "a", Start + 1s);
-    EXPECT_TRUE(admission.Write);
-    summaries.insert(summaries.end(), admission.Summaries.begin(), admission.Summaries.end());
-    ASSERT_LE(budget.MachineCount(), TLogBudget::MaxMachines);
+  for (std::size_t i = 0; i < 4 * TLogBudget::MaxMachines; ++i) {
+    const auto admission = budget.Take(fmt::format("10.{}.{}.1", i / 256, i % 256), Entry, "a", Start + 1s);
+    written += admission.Write ? Entry : 0;
+    ASSERT_LE(budget.MachineCount(), TLogBudget::MaxMachines + 1);
   }
-  EXPECT_THAT(
-      summaries,
-      testing::ElementsAre(testing::StartsWith(
-          "HELD BACK ip=10.0.0.2: beyond its share, not written in the minute from 10:20:30: entries 1, bytes 1")));
+  EXPECT_EQ(written, TLogBudget::AllBytesPerMinute);
+
+  // After the minute, those kept apart that were held back and those beyond them are summed up a line each.
+  const auto next = budget.Take("10.0.0.1", Entry, "a", Start + 2min);
+  EXPECT_TRUE(next.Write);
+  EXPECT_EQ(next.Summaries.size(), TLogBudget::MaxMachines - TLogBudget::AllBytesPerMinute / Entry + 1);
+  EXPECT_THAT(next.Summaries.back(),
+              testing::StartsWith(fmt::format("HELD BACK ip=others: beyond its share, not written in the minute from "
+                                              "10:20:31: entries {}",
+                                              3 * TLogBudget::MaxMachines)));
 }
 
 }  // namespace
