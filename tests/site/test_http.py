@@ -3,13 +3,14 @@
 import asyncio
 import concurrent.futures
 import itertools
+import random
 import re
+import resource
 import socket
 import time
 
-import requests
-
-from harness import Errors, Visitor
+from harness import FIRST_PROBLEM, Errors, Visitor
+from harness.attacks import ATTACKER, RECEIVE_BUFFER, SEGMENT, connect, during, hold, home_page, lasting
 
 BODY_LIMIT = 317952
 
@@ -67,48 +68,128 @@ def test_a_body_that_is_not_whole_stores_nothing(site, admin):
     assert site.sql("select FNAMEEN from DSECTION where FID > 1") == [["Fits"]]
 
 
-
-async def hold_slow_heads(port, count, seconds):
-    """From another machine: connections that each send a header line every five seconds, each opened again a second
-    after the site has closed it. Returns how long each lasted."""
-    loop = asyncio.get_running_loop()
-    deadline = loop.time() + seconds
-    lasted = []
-
-    async def hold():
-        while loop.time() < deadline:
-            opened = loop.time()
-            reader, writer = await asyncio.open_connection("127.0.0.1", port, local_addr=("127.0.0.2", 0))
-            writer.write(b"GET /en/ HTTP/1.1\r\nHost: velmarion\r\n")
-            for line in itertools.count():
-                try:
-                    await asyncio.wait_for(reader.read(1000), 5)
-                    break  # answered, or closed
-                except asyncio.TimeoutError:
-                    if loop.time() >= deadline:
-                        break
-                    writer.write(b"X-Line-%d: %d\r\n" % (line, line))
-            lasted.append(loop.time() - opened)
-            writer.close()
-            await asyncio.sleep(1)
-
-    await asyncio.gather(*(hold() for _ in range(count)))
-    return lasted
+def get_in_two_pieces(site, address):
+    """An honest head longer than a segment, whose second segment comes a fifth of a second late, as when it is resent.
+    Returns the status, within two seconds."""
+    head = f"GET /en/ HTTP/1.1\r\nHost: velmarion\r\nCookie: note={'n' * 2000}\r\n\r\n".encode()
+    with socket.socket() as connection:
+        connection.setsockopt(socket.IPPROTO_TCP, socket.TCP_MAXSEG, SEGMENT)
+        connection.bind((address, 0))
+        connection.settimeout(2)
+        connection.connect(("127.0.0.1", site.port))
+        connection.sendall(head[:SEGMENT])
+        time.sleep(0.2)
+        connection.sendall(head[SEGMENT:])
+        return int(connection.recv(100).split()[1])
 
 
 def test_slow_heads_from_one_machine_leave_the_site_to_the_others(site):
-    with concurrent.futures.ThreadPoolExecutor(1) as attacker:
-        attack = attacker.submit(asyncio.run, hold_slow_heads(site.port, count=300, seconds=30))
-        time.sleep(1)
-        # Many participants may share one address, even the slow machine's. None of them waits for the attack's end.
-        for address in ["127.0.0.1", "127.0.0.2"]:
+    async def slow_head(deadline):
+        """A header line every five seconds."""
+        reader, writer = await connect(site.port)
+        writer.write(b"GET /en/ HTTP/1.1\r\nHost: velmarion\r\n")
+        lines = itertools.count()
+        seconds = itertools.count(1)
+
+        async def next_line():
+            if next(seconds) % 5 == 0:
+                writer.write(b"X-Line: %d\r\n" % next(lines))
+
+        return await lasting(deadline, reader, writer, next_line)
+
+    def crowds():
+        # Many participants may share one address, even the slow machine's, and a head may come in two pieces.
+        for address in ["127.0.0.1", ATTACKER]:
             crowd = [Visitor.from_address(site, address) for _ in range(120)]
             with concurrent.futures.ThreadPoolExecutor(len(crowd)) as pool:
                 pages = pool.map(lambda visitor: visitor.get(""), crowd, timeout=10)
                 assert {page.status for page in pages} == {200}, address
-        while not attack.done():
-            assert requests.get(f"{site.url}/en/", timeout=2).status_code == 200
-            time.sleep(0.5)
-        lasted = attack.result()
-    # The site turned most of them away at once, and closed the rest before long.
-    assert min(lasted) < 1 and 5 < max(lasted) < 25
+        with concurrent.futures.ThreadPoolExecutor(25) as pool:
+            assert set(pool.map(lambda _: get_in_two_pieces(site, ATTACKER), range(175))) == {200}
+
+    checks = iter([crowds])
+    lasted, waits = during(hold(300, 30, slow_head), lambda: next(checks, lambda: home_page(site))())
+    # The site waited for each head without a thread, and closed it at its first line after 20 seconds.
+    assert 15 < max(lasted) < 27 and len(waits) > 20
+
+
+def test_slow_bodies_and_bodies_that_never_come_leave_the_site_to_the_others(site):
+    async def body(deadline, method, path, length, rate):
+        reader, writer = await connect(site.port)
+        writer.write(f"{method} /en/{path} HTTP/1.1\r\nHost: velmarion\r\nContent-Length: {length}\r\n"
+                     "Content-Type: application/x-www-form-urlencoded\r\n\r\n".encode())
+
+        async def trickle():
+            writer.write(b"x" * rate)
+
+        return await lasting(deadline, reader, writer, trickle)
+
+    async def attack():
+        bodies = [("POST", "signin", 317952, 600)] * 64 + [("GET", "", 10, 0), ("POST", "signin", 10, 0)] * 50
+        results = await asyncio.gather(*(hold(1, 33, lambda end, one=one: body(end, *one)) for one in bodies))
+        return [max(each) for each in results]
+
+    def honest():
+        started = time.monotonic()
+        home_page(site)
+        Visitor(site).sign_in(2, "47")  # a body that is read while the others trickle in
+        assert time.monotonic() - started < 2
+
+    lasted, waits = during(attack(), honest)
+    # A page that takes no body answered at once; the others waited 30 seconds at most.
+    assert max(lasted[64::2]) < 3 and 20 < max(lasted) < 31 and len(waits) > 30
+
+
+def test_answers_that_are_never_read_hold_no_thread(site, user):
+    attempt = user.submit(FIRST_PROBLEM, "// " + "a" * 300_000 + "\n" + "int main() {}\n")
+    cookies = "; ".join(f"{cookie.name}={cookie.value}" for cookie in user.session.cookies)
+    request = f"GET /en/attemptsolversrc-aid-{attempt:x} HTTP/1.1\r\nHost: velmarion\r\nCookie: {cookies}\r\n\r\n"
+
+    async def never_read(deadline):
+        _, writer = await connect(site.port, segment=SEGMENT, receive_buffer=RECEIVE_BUFFER)
+        writer.transport.pause_reading()
+        writer.write(request.encode())
+        await asyncio.sleep(deadline - asyncio.get_running_loop().time())
+        writer.close()
+
+    neighbour = Visitor.from_address(site, ATTACKER)
+
+    def honest():
+        home_page(site)
+        # One who reads his answers, at the same address.
+        assert neighbour.get("").status == 200
+
+    _, waits = during(hold(70, 25, never_read), honest, warm_up=3)
+    assert max(waits) < 2 and len(waits) > 20
+
+
+def test_a_flood_of_kept_connections_from_one_machine_leaves_the_site_to_the_others(site):
+    soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
+    resource.setrlimit(resource.RLIMIT_NOFILE, (max(soft, min(hard, 8192)), hard))
+
+    async def keep_asking(deadline):
+        """Asks every four seconds on one connection; returns how many answers it had."""
+        answers = 0
+        try:
+            reader, writer = await connect(site.port)
+        except OSError:
+            return answers
+        loop = asyncio.get_running_loop()
+        await asyncio.sleep(random.uniform(0, 4))
+        try:
+            while loop.time() < deadline:
+                writer.write(b"GET /en/ HTTP/1.1\r\nHost: velmarion\r\n\r\n")
+                head = await asyncio.wait_for(reader.readuntil(b"\r\n\r\n"), 10)
+                await reader.readexactly(int(re.search(rb"Content-Length: (\d+)", head)[1]))
+                answers += 1
+                await asyncio.sleep(4)
+        except (ConnectionError, OSError, asyncio.IncompleteReadError, asyncio.TimeoutError):
+            await asyncio.sleep(3)  # and asks again on a new one
+        writer.close()
+        return answers
+
+    answers, waits = during(hold(3000, 25, keep_asking), lambda: home_page(site), warm_up=3)
+    # The site kept hundreds of them, and turned the others away at once.
+    assert answers.count(0) > 1000 and sum(count >= 3 for count in answers) > 400
+    assert len(waits) > 20
+
