@@ -193,3 +193,34 @@ def test_a_flood_of_kept_connections_from_one_machine_leaves_the_site_to_the_oth
     assert answers.count(0) > 1000 and sum(count >= 3 for count in answers) > 400
     assert len(waits) > 20
 
+
+def test_behind_a_proxy_that_the_site_is_told_of_each_client_has_his_own_address(new_site):
+    site = new_site().start()
+    site.stop()
+    site.write("apache/local.conf", "RemoteIPInternalProxy 127.0.0.3\n")
+    site.start()
+
+    def sign_in(address, client):
+        visitor = Visitor.from_address(site, address)
+        visitor.session.headers["X-Forwarded-For"] = client
+        visitor.sign_in(2, "47")
+        return site.value("select FIPADDRESS from DUSER where FID = 2")
+
+    assert sign_in("127.0.0.3", "10.9.8.7") == "10.9.8.7"
+    assert sign_in(ATTACKER, "10.9.8.6") == ATTACKER
+
+    async def through_proxy(client):
+        reader, writer = await connect(site.port, source="127.0.0.3")
+        writer.write(f"GET /en/ HTTP/1.1\r\nHost: velmarion\r\nX-Forwarded-For: 10.0.{client // 250}.{client % 250}\r\n"
+                     "\r\n".encode())
+        status = (await asyncio.wait_for(reader.readline(), 10)).split()[1]
+        return writer, status
+
+    async def many():
+        kept = await asyncio.gather(*(through_proxy(client) for client in range(700)))
+        for writer, _ in kept:
+            writer.close()
+        return {status for _, status in kept}
+
+    # The proxy keeps the connections of all its clients, more than one machine may.
+    assert asyncio.run(many()) == {b"200"}
