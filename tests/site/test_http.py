@@ -9,7 +9,7 @@ import resource
 import socket
 import time
 
-from harness import FIRST_PROBLEM, Errors, Visitor
+from harness import FIRST_PROBLEM, Errors, Visitor, proxy
 from harness.attacks import ATTACKER, RECEIVE_BUFFER, SEGMENT, connect, during, hold, home_page, lasting
 
 BODY_LIMIT = 317952
@@ -197,20 +197,22 @@ def test_a_flood_of_kept_connections_from_one_machine_leaves_the_site_to_the_oth
 def test_behind_a_proxy_that_the_site_is_told_of_each_client_has_his_own_address(new_site):
     site = new_site().start()
     site.stop()
-    site.write("apache/local.conf", "RemoteIPInternalProxy 127.0.0.3\n")
+    site.write("apache/local.conf", f"RemoteIPInternalProxy {proxy.ADDRESS}\n")
     site.start()
 
-    def sign_in(address, client):
-        visitor = Visitor.from_address(site, address)
-        visitor.session.headers["X-Forwarded-For"] = client
+    def signed_in_from(visitor):
         visitor.sign_in(2, "47")
         return site.value("select FIPADDRESS from DUSER where FID = 2")
 
-    assert sign_in("127.0.0.3", "10.9.8.7") == "10.9.8.7"
-    assert sign_in(ATTACKER, "10.9.8.6") == ATTACKER
+    with proxy.Proxy(site) as front:
+        assert signed_in_from(Visitor.from_address(front, "127.0.0.4")) == "127.0.0.4"
+    # Nobody else is believed.
+    impostor = Visitor.from_address(site, ATTACKER)
+    impostor.session.headers["X-Forwarded-For"] = "10.9.8.7"
+    assert signed_in_from(impostor) == ATTACKER
 
     async def through_proxy(client):
-        reader, writer = await connect(site.port, source="127.0.0.3")
+        reader, writer = await connect(site.port, source=proxy.ADDRESS)
         writer.write(f"GET /en/ HTTP/1.1\r\nHost: velmarion\r\nX-Forwarded-For: 10.0.{client // 250}.{client % 250}\r\n"
                      "\r\n".encode())
         status = (await asyncio.wait_for(reader.readline(), 10)).split()[1]

@@ -2,6 +2,7 @@
 
 #include <ap_mpm.h>
 #include <apr_poll.h>
+#include <apr_strings.h>
 #include <httpd.h>
 // These need httpd.h before them.
 #include <http_config.h>
@@ -281,15 +282,14 @@ int PostReadRequest(request_rec* record) {
   return DECLINED;
 }
 
-apr_status_t LeaveWithRequest(void* data) {
-  auto* record = static_cast<request_rec*>(data);
-  Leave(ClientOf(*record), Full);
+apr_status_t LeaveWithRequest(void* address) {
+  Leave(static_cast<const char*>(address), Full);
   return APR_SUCCESS;
 }
 
 }  // namespace
 
-TBodyWait::TBodyWait(request_rec& record) : Record(record), Grade(Enter(ClientOf(record))) {
+TBodyWait::TBodyWait(request_rec& record) : Record(record), Address(ClientOf(record)), Grade(Enter(Address)) {
   if (TConnection* state = ConnectionOf(record.connection); state != nullptr && Grade != Full) {
     state->Deadline = apr_time_now() + (Grade == Brief ? BriefWait : 0);
   }
@@ -297,14 +297,16 @@ TBodyWait::TBodyWait(request_rec& record) : Record(record), Grade(Enter(ClientOf
 
 TBodyWait::~TBodyWait() {
   if (TConnection* state = ConnectionOf(Record.connection); state != nullptr) state->Deadline = 0;
-  Leave(ClientOf(Record), static_cast<TGrade>(Grade));
+  Leave(Address, static_cast<TGrade>(Grade));
 }
 
 void FinishAnswer(request_rec& record) {
-  const TGrade grade = Enter(ClientOf(record));
+  const std::string address = ClientOf(record);
+  const TGrade grade = Enter(address);
   if (grade == Full) {
     // The request's pool lasts until the MPM has sent all of its answer.
-    apr_pool_cleanup_register(record.pool, &record, LeaveWithRequest, apr_pool_cleanup_null);
+    apr_pool_cleanup_register(record.pool, apr_pstrdup(record.pool, address.c_str()), LeaveWithRequest,
+                              apr_pool_cleanup_null);
     return;
   }
   apr_socket_t* socket = ap_get_conn_socket(record.connection);
@@ -313,7 +315,7 @@ void FinishAnswer(request_rec& record) {
   apr_socket_timeout_set(socket, grade == Brief ? BriefWait : 0);
   ap_rflush(&record);
   apr_socket_timeout_set(socket, timeout);
-  Leave(ClientOf(record), grade);
+  Leave(address, grade);
 }
 
 void RegisterClientHooks() {

@@ -12,6 +12,8 @@
 // the one that keeps its clients' connections.
 #pragma once
 
+#include <string>
+
 struct request_rec;
 
 namespace velmarion {
@@ -29,6 +31,7 @@ class TBodyWait {
 
  private:
   request_rec& Record;
+  std::string Address;
   int Grade;
 };
 
