@@ -1,4 +1,5 @@
-"""What passes between Apache and the pages: paths, caching, files and bodies."""
+"""What passes between Apache and the pages: paths, caching, files and bodies, and how much of the site one machine
+may hold."""
 
 import asyncio
 import concurrent.futures
@@ -9,8 +10,9 @@ import resource
 import socket
 import time
 
-from harness import FIRST_PROBLEM, Errors, Visitor, proxy
+from harness import CHECKOUT, FIRST_PROBLEM, Errors, Visitor, proxy
 from harness.attacks import ATTACKER, RECEIVE_BUFFER, SEGMENT, connect, during, hold, home_page, lasting
+from harness.pages import PAGES, page_name
 
 BODY_LIMIT = 317952
 
@@ -48,6 +50,12 @@ def test_a_distribution_that_cannot_be_opened_leads_to_the_error_page(site, gues
     assert guest.get(guest.get("").link("locked.zip")).error == Errors.EXCEPTION
     [entry] = re.findall(r"ERROR=<<<ERR_EXCEPTION>>> ip=127\.0\.0\.1 note=.*locked\.zip", site.log())
     site.write("!produce.txt", site.log().replace(entry, ""))
+
+
+def test_every_page_that_takes_a_post_is_given_its_body():
+    forms = (CHECKOUT / "source/modules/web/host/unFormPages.cpp").read_text()
+    marked = {page_name(path) for pages in PAGES.values() for path in pages.split() if path.endswith("+")}
+    assert {name.lower() for name in re.findall(r"(\w+)Page,", forms)} == marked
 
 
 def test_a_body_that_is_not_whole_stores_nothing(site, admin):
@@ -126,7 +134,7 @@ def test_slow_bodies_and_bodies_that_never_come_leave_the_site_to_the_others(sit
 
     async def attack():
         bodies = [("POST", "signin", 317952, 600)] * 64 + [("GET", "", 10, 0), ("POST", "signin", 10, 0)] * 50
-        results = await asyncio.gather(*(hold(1, 33, lambda end, one=one: body(end, *one)) for one in bodies))
+        results = await asyncio.gather(*(hold(1, 28, lambda end, one=one: body(end, *one)) for one in bodies))
         return [max(each) for each in results]
 
     def honest():
@@ -136,8 +144,8 @@ def test_slow_bodies_and_bodies_that_never_come_leave_the_site_to_the_others(sit
         assert time.monotonic() - started < 2
 
     lasted, waits = during(attack(), honest)
-    # A page that takes no body answered at once; the others waited 30 seconds at most.
-    assert max(lasted[64::2]) < 3 and 20 < max(lasted) < 31 and len(waits) > 30
+    # A page that takes no body answered at once; the site ended the others before the attack did.
+    assert max(lasted[64::2]) < 3 and 20 < max(lasted) < 27 and len(waits) > 25
 
 
 def test_answers_that_are_never_read_hold_no_thread(site, user):

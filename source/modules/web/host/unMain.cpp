@@ -12,6 +12,7 @@
 #include "modules/core/unLog.h"
 #include "modules/web/host/unApacheAdapter.h"
 #include "modules/web/host/unClients.h"
+#include "modules/web/host/unFormPages.h"
 #include "modules/web/host/unPageTable.h"
 #include "modules/web/host/unStartUp.h"
 #include "modules/web/unDispatcher.h"
