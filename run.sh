@@ -62,6 +62,8 @@ start_apache() {
   # glibc would give each core eight memory arenas; with four for all, the threads that render large pages held up the
   # one that reads the database.
   sanitizer=$(ldd "$build/bin/mod_velmarion.so" | awk '/lib[at]san/ { print $3 ":libstdc++.so.6" }')
+  # Every connection is a descriptor, and the site keeps thousands; many systems give a program 1024 unless it asks.
+  ulimit -n "$(ulimit -Hn)" 2>/dev/null || ulimit -n 65536 2>/dev/null || true
   cd "$root"
   setsid setpriv "${site_user_options[@]}" "${options[@]}" \
     env -i PATH=/usr/bin:/bin LANG="${LC_ALL:-${LC_CTYPE:-${LANG:-C}}}" ${TZ:+TZ="$TZ"} MALLOC_ARENA_MAX=16 \

@@ -1,15 +1,18 @@
-"""What passes between Apache and the pages: paths, caching, files and bodies."""
+"""What passes between Apache and the pages: paths, caching, files and bodies, and how much of the site one machine
+may hold."""
 
 import asyncio
 import concurrent.futures
 import itertools
+import random
 import re
+import resource
 import socket
 import time
 
-import requests
-
-from harness import Errors, Visitor
+from harness import CHECKOUT, FIRST_PROBLEM, Errors, Visitor, proxy
+from harness.attacks import ATTACKER, RECEIVE_BUFFER, SEGMENT, connect, during, hold, home_page, lasting
+from harness.pages import PAGES, page_name
 
 BODY_LIMIT = 317952
 
@@ -55,6 +58,12 @@ def test_a_distribution_that_cannot_be_opened_leads_to_the_error_page(site, gues
     assert guest.get(guest.get("").link("locked.zip")).error == Errors.EXCEPTION
     [entry] = re.findall(r"ERROR=<<<ERR_EXCEPTION>>> ip=127\.0\.0\.1 note=.*locked\.zip", site.log())
     site.write("!produce.txt", site.log().replace(entry, ""))
+
+
+def test_every_page_that_takes_a_post_is_given_its_body():
+    forms = (CHECKOUT / "source/modules/web/host/unFormPages.cpp").read_text()
+    marked = {page_name(path) for pages in PAGES.values() for path in pages.split() if path.endswith("+")}
+    assert {name.lower() for name in re.findall(r"(\w+)Page,", forms)} == marked
 
 
 def test_a_body_that_is_not_whole_stores_nothing(site, admin):
@@ -125,47 +134,161 @@ def test_refused_forms_from_one_machine_fill_only_its_share_of_the_log(site, gue
     assert "ERROR=<<<ISC_STREAM_EOF>>> ip=127.0.0.1\r\nGET /user\r\nuid=ffffff\r\n" in log
 
 
-async def hold_slow_heads(port, count, seconds):
-    """From another machine: connections that each send a header line every five seconds, each opened again a second
-    after the site has closed it. Returns how long each lasted."""
-    loop = asyncio.get_running_loop()
-    deadline = loop.time() + seconds
-    lasted = []
-
-    async def hold():
-        while loop.time() < deadline:
-            opened = loop.time()
-            reader, writer = await asyncio.open_connection("127.0.0.1", port, local_addr=("127.0.0.2", 0))
-            writer.write(b"GET /en/ HTTP/1.1\r\nHost: velmarion\r\n")
-            for line in itertools.count():
-                try:
-                    await asyncio.wait_for(reader.read(1000), 5)
-                    break  # answered, or closed
-                except asyncio.TimeoutError:
-                    if loop.time() >= deadline:
-                        break
-                    writer.write(b"X-Line-%d: %d\r\n" % (line, line))
-            lasted.append(loop.time() - opened)
-            writer.close()
-            await asyncio.sleep(1)
-
-    await asyncio.gather(*(hold() for _ in range(count)))
-    return lasted
+def get_in_two_pieces(site, address):
+    """An honest head longer than a segment, whose second segment comes a fifth of a second late, as when it is resent.
+    Returns the status, within two seconds."""
+    head = f"GET /en/ HTTP/1.1\r\nHost: velmarion\r\nCookie: note={'n' * 2000}\r\n\r\n".encode()
+    with socket.socket() as connection:
+        connection.setsockopt(socket.IPPROTO_TCP, socket.TCP_MAXSEG, SEGMENT)
+        connection.bind((address, 0))
+        connection.settimeout(2)
+        connection.connect(("127.0.0.1", site.port))
+        connection.sendall(head[:SEGMENT])
+        time.sleep(0.2)
+        connection.sendall(head[SEGMENT:])
+        return int(connection.recv(100).split()[1])
 
 
 def test_slow_heads_from_one_machine_leave_the_site_to_the_others(site):
-    with concurrent.futures.ThreadPoolExecutor(1) as attacker:
-        attack = attacker.submit(asyncio.run, hold_slow_heads(site.port, count=300, seconds=30))
-        time.sleep(1)
-        # Many participants may share one address, even the slow machine's. None of them waits for the attack's end.
-        for address in ["127.0.0.1", "127.0.0.2"]:
+    async def slow_head(deadline):
+        """A header line every five seconds."""
+        reader, writer = await connect(site.port)
+        writer.write(b"GET /en/ HTTP/1.1\r\nHost: velmarion\r\n")
+        lines = itertools.count()
+        seconds = itertools.count(1)
+
+        async def next_line():
+            if next(seconds) % 5 == 0:
+                writer.write(b"X-Line: %d\r\n" % next(lines))
+
+        return await lasting(deadline, reader, writer, next_line)
+
+    def crowds():
+        # Many participants may share one address, even the slow machine's, and a head may come in two pieces.
+        for address in ["127.0.0.1", ATTACKER]:
             crowd = [Visitor.from_address(site, address) for _ in range(120)]
             with concurrent.futures.ThreadPoolExecutor(len(crowd)) as pool:
                 pages = pool.map(lambda visitor: visitor.get(""), crowd, timeout=10)
                 assert {page.status for page in pages} == {200}, address
-        while not attack.done():
-            assert requests.get(f"{site.url}/en/", timeout=2).status_code == 200
-            time.sleep(0.5)
-        lasted = attack.result()
-    # The site turned most of them away at once, and closed the rest before long.
-    assert min(lasted) < 1 and 5 < max(lasted) < 25
+        with concurrent.futures.ThreadPoolExecutor(25) as pool:
+            assert set(pool.map(lambda _: get_in_two_pieces(site, ATTACKER), range(175))) == {200}
+
+    checks = iter([crowds])
+    lasted, waits = during(hold(300, 30, slow_head), lambda: next(checks, lambda: home_page(site))())
+    # The site waited for each head without a thread, and closed it at its first line after 20 seconds.
+    assert 15 < max(lasted) < 27 and len(waits) > 20
+
+
+def test_slow_bodies_and_bodies_that_never_come_leave_the_site_to_the_others(site):
+    async def body(deadline, method, path, length, rate):
+        reader, writer = await connect(site.port)
+        writer.write(f"{method} /en/{path} HTTP/1.1\r\nHost: velmarion\r\nContent-Length: {length}\r\n"
+                     "Content-Type: application/x-www-form-urlencoded\r\n\r\n".encode())
+
+        async def trickle():
+            writer.write(b"x" * rate)
+
+        return await lasting(deadline, reader, writer, trickle)
+
+    async def attack():
+        bodies = [("POST", "signin", 317952, 600)] * 64 + [("GET", "", 10, 0), ("POST", "signin", 10, 0)] * 50
+        results = await asyncio.gather(*(hold(1, 28, lambda end, one=one: body(end, *one)) for one in bodies))
+        return [max(each) for each in results]
+
+    def honest():
+        started = time.monotonic()
+        home_page(site)
+        Visitor(site).sign_in(2, "47")  # a body that is read while the others trickle in
+        assert time.monotonic() - started < 2
+
+    lasted, waits = during(attack(), honest)
+    # A page that takes no body answered at once; the site ended the others before the attack did.
+    assert max(lasted[64::2]) < 3 and 20 < max(lasted) < 27 and len(waits) > 25
+
+
+def test_answers_that_are_never_read_hold_no_thread(site, user):
+    attempt = user.submit(FIRST_PROBLEM, "// " + "a" * 300_000 + "\n" + "int main() {}\n")
+    cookies = "; ".join(f"{cookie.name}={cookie.value}" for cookie in user.session.cookies)
+    request = f"GET /en/attemptsolversrc-aid-{attempt:x} HTTP/1.1\r\nHost: velmarion\r\nCookie: {cookies}\r\n\r\n"
+
+    async def never_read(deadline):
+        _, writer = await connect(site.port, segment=SEGMENT, receive_buffer=RECEIVE_BUFFER)
+        writer.transport.pause_reading()
+        writer.write(request.encode())
+        await asyncio.sleep(deadline - asyncio.get_running_loop().time())
+        writer.close()
+
+    neighbour = Visitor.from_address(site, ATTACKER)
+
+    def honest():
+        home_page(site)
+        # One who reads his answers, at the same address.
+        assert neighbour.get("").status == 200
+
+    _, waits = during(hold(70, 25, never_read), honest, warm_up=3)
+    assert max(waits) < 2 and len(waits) > 20
+
+
+def test_a_flood_of_kept_connections_from_one_machine_leaves_the_site_to_the_others(site):
+    soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
+    resource.setrlimit(resource.RLIMIT_NOFILE, (max(soft, min(hard, 8192)), hard))
+
+    async def keep_asking(deadline):
+        """Asks every four seconds on one connection; returns how many answers it had."""
+        answers = 0
+        try:
+            reader, writer = await connect(site.port)
+        except OSError:
+            return answers
+        loop = asyncio.get_running_loop()
+        await asyncio.sleep(random.uniform(0, 4))
+        try:
+            while loop.time() < deadline:
+                writer.write(b"GET /en/ HTTP/1.1\r\nHost: velmarion\r\n\r\n")
+                head = await asyncio.wait_for(reader.readuntil(b"\r\n\r\n"), 10)
+                await reader.readexactly(int(re.search(rb"Content-Length: (\d+)", head)[1]))
+                answers += 1
+                await asyncio.sleep(4)
+        except (ConnectionError, OSError, asyncio.IncompleteReadError, asyncio.TimeoutError):
+            await asyncio.sleep(3)  # and asks again on a new one
+        writer.close()
+        return answers
+
+    answers, waits = during(hold(3000, 25, keep_asking), lambda: home_page(site), warm_up=3)
+    # The site kept hundreds of them, and turned the others away at once.
+    assert answers.count(0) > 1000 and sum(count >= 3 for count in answers) > 400
+    assert len(waits) > 20
+
+
+def test_behind_a_proxy_that_the_site_is_told_of_each_client_has_his_own_address(new_site):
+    site = new_site().start()
+    site.stop()
+    site.write("apache/local.conf", f"RemoteIPInternalProxy {proxy.ADDRESS}\n")
+    site.start()
+
+    def signed_in_from(visitor):
+        visitor.sign_in(2, "47")
+        return site.value("select FIPADDRESS from DUSER where FID = 2")
+
+    with proxy.Proxy(site) as front:
+        assert signed_in_from(Visitor.from_address(front, "127.0.0.4")) == "127.0.0.4"
+    # Nobody else is believed.
+    impostor = Visitor.from_address(site, ATTACKER)
+    impostor.session.headers["X-Forwarded-For"] = "10.9.8.7"
+    assert signed_in_from(impostor) == ATTACKER
+
+    async def through_proxy(client):
+        reader, writer = await connect(site.port, source=proxy.ADDRESS)
+        writer.write(f"GET /en/ HTTP/1.1\r\nHost: velmarion\r\nX-Forwarded-For: 10.0.{client // 250}.{client % 250}\r\n"
+                     "\r\n".encode())
+        status = (await asyncio.wait_for(reader.readline(), 10)).split()[1]
+        return writer, status
+
+    async def many():
+        kept = await asyncio.gather(*(through_proxy(client) for client in range(700)))
+        for writer, _ in kept:
+            writer.close()
+        return {status for _, status in kept}
+
+    # The proxy keeps the connections of all its clients, more than one machine may.
+    assert asyncio.run(many()) == {b"200"}

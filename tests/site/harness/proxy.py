@@ -1,5 +1,6 @@
 """A second Apache in front of a site, as a proxy is set up by default: it passes each request on with the site's own
-address as its Host (ProxyPreserveHost is off), and names the Host that the browser sent in X-Forwarded-Host."""
+address as its Host (ProxyPreserveHost is off), names the Host that the browser sent in X-Forwarded-Host and the
+client in X-Forwarded-For, and connects to the site from ADDRESS."""
 
 import os
 import pathlib
@@ -10,6 +11,7 @@ import tempfile
 
 from .site import as_site_user, free_port, wait_until
 
+ADDRESS = "127.0.0.3"
 MODULES = "/usr/lib/apache2/modules"
 CONFIGURATION = """
 ServerRoot "{root}"
@@ -22,6 +24,7 @@ LoadModule mpm_event_module {modules}/mod_mpm_event.so
 LoadModule authz_core_module {modules}/mod_authz_core.so
 LoadModule proxy_module {modules}/mod_proxy.so
 LoadModule proxy_http_module {modules}/mod_proxy_http.so
+ProxySourceAddress {address}
 ProxyPass "/" "{site}/"
 ProxyPassReverse "/" "{site}/"
 """
@@ -45,7 +48,7 @@ class Proxy:
             shutil.chown(self.directory, user=self.site.user)
         configuration = self.directory / "proxy.conf"
         configuration.write_text(CONFIGURATION.format(root=self.directory, port=self.port, modules=MODULES,
-                                                      site=self.site.url))
+                                                      address=ADDRESS, site=self.site.url))
         self.process = subprocess.Popen(as_site_user("/usr/sbin/apache2", "-f", configuration, "-DFOREGROUND",
                                                      user=self.site.user), stdin=subprocess.DEVNULL)
         wait_until(self._answers, seconds=30)

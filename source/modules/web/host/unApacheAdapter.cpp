@@ -10,6 +10,8 @@
 #include <new>
 #include <utility>
 
+#include "modules/web/host/unClients.h"
+
 namespace velmarion {
 namespace {
 
@@ -45,6 +47,7 @@ const char* OrEmpty(const char* text) { return text == nullptr ? "" : text; }
 // Returns whether `body` is all of it. One that is sent without its length is not read.
 bool ReadBody(request_rec& record, std::string& body) {
   if (ap_setup_client_block(&record, REQUEST_CHUNKED_DECHUNK) != OK) return false;
+  const TBodyWait wait(record);
   if (ap_should_client_block(&record) == 0) return true;
 
   const auto announced = static_cast<size_t>(record.remaining);
@@ -61,6 +64,14 @@ bool ReadBody(request_rec& record, std::string& body) {
   // A browser does not look at the answer until it has sent everything.
   if (!whole) ap_discard_request_body(&record);
   return whole;
+}
+
+// Whatever the client sends after the head is never read, not even to be dropped, so the connection ends with the
+// answer. Otherwise a body that trickles in, to a page that has no use for it, would hold a thread.
+void LeaveBody(request_rec& record) {
+  if (ap_setup_client_block(&record, REQUEST_CHUNKED_DECHUNK) != OK || record.remaining > 0 || record.read_chunked) {
+    record.connection->keepalive = AP_CONN_CLOSE;
+  }
 }
 
 void WriteHeaders(const TIdHTTPResponseInfoFromApache& response, request_rec& record, apr_off_t length) {
@@ -96,7 +107,8 @@ void WriteFileResponse(TIdHTTPResponseInfoFromApache& response, request_rec& rec
 
 }  // namespace
 
-void FillRequestFromApache(TIdHTTPRequestInfoFromApache& request, request_rec& record) {
+void FillRequestFromApache(TIdHTTPRequestInfoFromApache& request, request_rec& record,
+                           bool (*takesBody)(const TIdHTTPRequestInfoFromApache& request)) {
   request.Command = OrEmpty(record.method);
   request.Document = OrEmpty(record.uri);
   request.QueryParams = OrEmpty(record.args);
@@ -104,7 +116,11 @@ void FillRequestFromApache(TIdHTTPRequestInfoFromApache& request, request_rec& r
   for (const char* name : KnownHeaders) {
     if (const char* value = apr_table_get(record.headers_in, name)) request.RawHeaders.push_back({name, value});
   }
-  request.BodyIsCut = !ReadBody(record, request.FormParams);
+  if (request.Command == "POST" && takesBody(request)) {
+    request.BodyIsCut = !ReadBody(record, request.FormParams);
+  } else {
+    LeaveBody(record);
+  }
   request.Parse();
 }
 
@@ -112,6 +128,7 @@ void WriteResponseToApache(TIdHTTPResponseInfoFromApache& response, request_rec&
   if (response.ContentFile) return WriteFileResponse(response, record);
   WriteHeaders(response, record, static_cast<apr_off_t>(response.Content.size()));
   ap_rwrite(response.Content.data(), static_cast<int>(response.Content.size()), &record);
+  FinishAnswer(record);
 }
 
 }  // namespace velmarion

@@ -8,9 +8,12 @@ struct request_rec;
 
 namespace velmarion {
 
-// Also reads the body from the client.
-void FillRequestFromApache(TIdHTTPRequestInfoFromApache& request, request_rec& record);
-// A file of the response passes to the request's pool.
+// Reads the body from the client only for a POST that `takesBody`; for any other request the connection ends with the
+// answer, and what the client sends after the head is never read.
+void FillRequestFromApache(TIdHTTPRequestInfoFromApache& request, request_rec& record,
+                           bool (*takesBody)(const TIdHTTPRequestInfoFromApache& request));
+// A file of the response passes to the request's pool. An answer in memory is left to the MPM to finish sending, as
+// far as the client's share allows.
 void WriteResponseToApache(TIdHTTPResponseInfoFromApache& response, request_rec& record);
 
 }  // namespace velmarion

@@ -11,8 +11,9 @@
 #include "modules/core/unConfiguration.h"
 #include "modules/core/unLog.h"
 #include "modules/web/host/unApacheAdapter.h"
+#include "modules/web/host/unClients.h"
+#include "modules/web/host/unFormPages.h"
 #include "modules/web/host/unPageTable.h"
-#include "modules/web/host/unSlowHeads.h"
 #include "modules/web/host/unStartUp.h"
 #include "modules/web/unDispatcher.h"
 #include "platform/unCodePage.h"
@@ -96,7 +97,7 @@ int Handler(request_rec* record) {
   try {
     TIdHTTPRequestInfoFromApache request;
     TIdHTTPResponseInfoFromApache response;
-    FillRequestFromApache(request, *record);
+    FillRequestFromApache(request, *record, TakesForm);
     stage = Dispatching;
     DispatchRequest(PageTable(), request, response);
     if (response.ResponseNo == THttpStatus::NotFound) return DECLINED;
@@ -113,7 +114,7 @@ void RegisterHooks(apr_pool_t* /*pool*/) {
   ap_hook_child_init(ChildInit, nullptr, nullptr, APR_HOOK_MIDDLE);
   ap_hook_handler(Handler, nullptr, nullptr, APR_HOOK_MIDDLE);
   ap_hook_post_read_request(PostReadRequest, nullptr, nullptr, APR_HOOK_MIDDLE);
-  RegisterSlowHeadHooks();
+  RegisterClientHooks();
 }
 
 const command_rec Directives[] = {
