@@ -6,6 +6,7 @@ import re
 import pytest
 
 from harness import Browser, Elsewhere, Errors, Proxy, Visitor
+from harness.proxy import ADDRESS as PROXY_ADDRESS
 from test_contest import SUM, submit
 
 
@@ -48,7 +49,7 @@ def test_behind_the_proxy_a_browser_that_names_no_fetch_site_is_judged_by_the_fo
     assert visitor.is_signed_in()
     # What a refusal saw is one line of the log, which shows that the proxy named the browser's Host.
     host = site.url.removeprefix("http://")
-    assert (f"ip=127.0.0.1 note=not from this site: Sec-Fetch-Site=cross-site Host={host} "
+    assert (f"ip={PROXY_ADDRESS} note=not from this site: Sec-Fetch-Site=cross-site Host={host} "
             f"X-Forwarded-Host={proxy.url.removeprefix('http://')} Origin={proxy.url} Referer=(none)\r\n") in site.log()
 
 
@@ -69,5 +70,6 @@ def test_a_form_that_another_site_sends_is_refused_through_the_proxy_and_straigh
                 browser._patiently(lambda: "/error-err-" in browser.driver.current_url or None)
                 assert browser.driver.current_url == f"{target.url}/en/error-err-{Errors.NOT_FROM_THE_SITE:x}"
                 assert uid_cookie(browser) == "2", (target.url, elsewhere.url)
-                assert re.search(f"ip=127.0.0.1 note=not from this site: Sec-Fetch-Site={fetch_site} .*"
+                address = PROXY_ADDRESS if target is proxy else "127.0.0.1"
+                assert re.search(f"ip={address} note=not from this site: Sec-Fetch-Site={fetch_site} .*"
                                  f"Origin={elsewhere.url} ", site.log())
