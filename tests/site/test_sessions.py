@@ -1,8 +1,6 @@
 """Signing in and out, and what the first pages show to whom."""
 
 import concurrent.futures
-import contextlib
-import http.server
 import itertools
 import re
 import threading
@@ -235,31 +233,13 @@ def test_in_the_browser_an_old_tab_deletes_and_signs_out_after_one_click(site, a
     assert browser.element("#sgr_upassword") and "Server directives" not in browser.text()
 
 
-@contextlib.contextmanager
-def page_of_another_site(html):
-    """Its address; "localhost" is another site than the test site's 127.0.0.1, whose cookies browsers keep from it."""
-
-    class Handler(http.server.BaseHTTPRequestHandler):
-        def do_GET(self):
-            self.send_response(200)
-            self.send_header("Content-Type", "text/html")
-            self.end_headers()
-            self.wfile.write(html.encode())
-
-        def log_message(self, *_):
-            pass
-
-    with http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler) as server:
-        threading.Thread(target=server.serve_forever, daemon=True).start()
-        yield f"http://localhost:{server.server_address[1]}/"
-        server.shutdown()
-
-
 def test_in_the_browser_a_page_of_another_site_cannot_sign_the_user_out(site, browser):
     browser.sign_in("User01", "47")
     html = f"""<a href="{site.url}/signout-lang-2">by link</a>
         <form method="post" action="{site.url}/signout-lang-2"><input type="submit" value="by form" /></form>"""
-    with page_of_another_site(html) as url:
+    # Another port of the site's own name is the same site to the browser, which sends it the site's cookies.
+    with Elsewhere("127.0.0.1") as elsewhere:
+        url = elsewhere.page("signout.html", html)
         for caption in ["by link", "by form"]:
             browser.driver.get(url)
             browser.go(caption)
