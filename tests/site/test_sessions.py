@@ -162,8 +162,10 @@ def test_an_action_from_an_old_page_is_done_only_when_asked_again(site, admin):
     old, home = admin.anchor, f"{site.url}/en/testcreate-pid-{problem:x}?ps=15"
     admin.sign_in(1, "quill")
 
+    logged = len(site.log())
     page = admin.get(f"testdelete-tid-{tests[0]:x}?ps=15&an={old}", headers={"Referer": home})
     assert page.status == 200 and "The page you came from was old" in page and "nothing has been done" in page
+    assert "ERROR" not in site.log()[logged:]  # an honest click, which is no forgery
     assert sorted(listed()) == tests
     assert page.link("Go back") == home
     again = page.link("Repeat the action")

@@ -79,7 +79,8 @@ void LogFailure(const TProducer& page, std::string_view note) {
 }  // namespace
 
 void ReportPageError(TProducer& page, std::string_view note) {
-  if (!IsQuietCode(page.ErrorCode)) LogFailure(page, note);
+  // A click on an old page of the user's own is no failure worth an entry, and the user is asked about it at once.
+  if (!IsQuietCode(page.ErrorCode) && !page.CameByOldLink()) LogFailure(page, note);
   page.Response.Content.clear();
   page.Refuse(page.ErrorCode);
 }

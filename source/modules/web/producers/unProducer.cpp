@@ -41,7 +41,7 @@ void TProducer::Process() {
   }
   Serve();
   // In place of the error page, to which the action has sent the visitor.
-  if (CameByOldLink) ShowOldLinkPage(*this);
+  if (OldLink) ShowOldLinkPage(*this);
 }
 
 // A browser may hold several cookies of each name; any pair that matches signs the request in.
@@ -85,7 +85,7 @@ bool TProducer::RequireAdmin() { return RequireSignIn() && Require(IsAdmin, TSta
 bool TProducer::RequireAnchor() {
   const std::string_view anchor = Param(AnchorParam);
   const bool proven = LoggedOn && !User.FANCHOR.empty() && SameSecret(anchor, User.FANCHOR);
-  CameByOldLink = !proven && LoggedOn && IsGet() && IsAnchorOf(User.FID, anchor);
+  OldLink = !proven && LoggedOn && IsGet() && IsAnchorOf(User.FID, anchor);
   return Require(proven, TStatus::err_invalid_session);
 }
 

@@ -56,6 +56,8 @@ class TProducer : public TLocalMarkup {
   // earlier session comes from an old page of the user's own: it does nothing either, but the user is asked whether to
   // do it after all, and not sent to the error page.
   [[nodiscard]] bool RequireAnchor();
+  // Whether RequireAnchor found a link from an old page of the user's own.
+  bool CameByOldLink() const { return OldLink; }
   // Sets IsOwner. An administrator passes too.
   [[nodiscard]] bool RequireOwner(int userId);
   [[nodiscard]] bool ReadId(std::string_view name, int& id);
@@ -122,7 +124,7 @@ class TProducer : public TLocalMarkup {
 
   // Somebody whose session could not be looked up is told of the database, not sent to sign in.
   TStatus WhyNotSignedIn = TStatus::err_must_be_logged_on;
-  bool CameByOldLink = false;
+  bool OldLink = false;
 };
 
 // The stored form of a typed text.
