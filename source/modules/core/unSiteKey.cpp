@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "modules/core/text/unNumbers.h"
 #include "modules/core/unConfiguration.h"
 #include "modules/core/unLog.h"
 #include "platform/unCrypt.h"
@@ -17,8 +18,7 @@ namespace {
 constexpr size_t KeySize = 32;
 
 std::string ToHex(std::string_view bytes, size_t digits) {
-  std::string text;
-  for (const char byte : bytes) text += fmt::format("{:02x}", static_cast<unsigned char>(byte));
+  std::string text = BytesToHexText(bytes);
   text.resize(std::min(digits, text.size()));
   return text;
 }

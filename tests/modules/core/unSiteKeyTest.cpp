@@ -1,4 +1,3 @@
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -6,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "modules/core/text/unNumbers.h"
 #include "modules/core/unConfiguration.h"
 #include "modules/core/unSiteKey.h"
 #include "modules/core/unTokens.h"
@@ -19,10 +19,8 @@ namespace {
 constexpr std::string_view Message = "2 5eed";
 
 TEST(Hmac, IsTheStandardOne) {
-  std::string hex;
-  for (const char byte : MakeHmac("Jefe", "what do ya want for nothing?"))
-    hex += fmt::format("{:02x}", static_cast<unsigned char>(byte));
-  EXPECT_EQ(hex, "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+  EXPECT_EQ(BytesToHexText(MakeHmac("Jefe", "what do ya want for nothing?")),
+            "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
 }
 
 // The logs go to the directory of the test.

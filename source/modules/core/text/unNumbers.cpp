@@ -26,6 +26,12 @@ std::string FormatCount(int count, TLanguage language, const TNoun& noun) {
 
 std::string IntToHexText(int value) { return fmt::format("{:x}", value); }
 
+std::string BytesToHexText(std::string_view bytes) {
+  std::string text;
+  for (const char byte : bytes) text += fmt::format("{:02x}", static_cast<unsigned char>(byte));
+  return text;
+}
+
 std::optional<int> TryHexToInt(std::string_view text) {
   constexpr size_t MaxLength = 7;
   constexpr std::string_view Digits = "0123456789abcdef";

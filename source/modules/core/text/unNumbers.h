@@ -14,6 +14,8 @@ std::string IntToHexText(int value);
 // Accepts at most seven characters, the sign included.
 std::optional<int> TryHexToInt(std::string_view text);
 int HexToIntDef(std::string_view text, int fallback);
+// Two lower-case digits for each byte, as keys and signatures are written.
+std::string BytesToHexText(std::string_view bytes);
 
 // The number, then its noun in the form that the number asks for.
 std::string FormatMinuteCount(int count, TLanguage language);

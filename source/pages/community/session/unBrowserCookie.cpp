@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "modules/core/text/unNumbers.h"
 #include "modules/core/unSiteKey.h"
 #include "platform/unCrypt.h"
 #include "platform/unRandom.h"
@@ -21,8 +22,7 @@ std::optional<std::string> Signature(int userId, std::string_view name) {
 std::string BrowserCookieName(int userId) { return fmt::format("velmarionbrowser{:x}", userId); }
 
 std::optional<std::string> MakeBrowserCookie(int userId) {
-  std::string name;
-  for (const char byte : RandomBytes(NameSize)) name += fmt::format("{:02x}", static_cast<unsigned char>(byte));
+  const std::string name = BytesToHexText(RandomBytes(NameSize));
   const std::optional<std::string> signature = Signature(userId, name);
   if (!signature) return std::nullopt;
   return name + "." + *signature;
