@@ -51,7 +51,8 @@ constexpr TCandidate Candidates[] = {
      "Mono",
      "solver.cs",
      {"mcs",
-      "-target:exe -out:solver.exe -optimize+ -d:ONLINE_JUDGE -codepage:1251 -main:VelmarionEntry.VelmarionMain solver.cs "
+      "-target:exe -out:solver.exe -optimize+ -d:ONLINE_JUDGE -codepage:1251 -main:VelmarionEntry.VelmarionMain "
+      "solver.cs "
       "../utils/unMonoEntry.cs"},
      "solver.exe",
      {"mono", "solver.exe"},
