@@ -44,7 +44,7 @@ std::chrono::nanoseconds TMeter::SampleCpuTime() const {
   return std::max(time, std::chrono::nanoseconds::zero());
 }
 
-void TMeter::SampleMemory(uint64_t fileBytes, uint64_t givenBytes) {
+void TMeter::SampleMemory(uint64_t fileBytes, const std::function<uint64_t(pid_t)>& ownMappedBytes) {
   // Every thread is asked, since a process lives on after its first thread and then shows no memory there.
   std::map<pid_t, TProcessStatus> processes;
   for (const pid_t thread : Threads) {
@@ -60,11 +60,16 @@ void TMeter::SampleMemory(uint64_t fileBytes, uint64_t givenBytes) {
     mapped += process.MappedFileBytes;
   }
   // A mapped page of a file is resident too, so the program's own files count once, mapped or not; the pages of those
-  // that it was given, the program itself among them, count only while they are mapped, as they always have. Which
-  // file a mapped page belongs to is not told, but it can be the program's own only beyond all that it was given: else
-  // a program that maps its input could keep as much in a file for nothing. Its output and errors it cannot map.
-  const uint64_t ownMapped = mapped > givenBytes ? mapped - givenBytes : 0;
-  Peak = std::max(Peak, held + (fileBytes > ownMapped ? fileBytes - ownMapped : 0));
+  // that it was given, the program itself among them, and of shared memory count while they are mapped, as they always
+  // have. Which file a mapped page belongs to only the list of mappings tells, which is long: it is read only when the
+  // sum could set a new peak. Its output and errors it cannot map.
+  uint64_t charge = held + fileBytes;
+  if (charge > Peak && mapped > 0 && fileBytes > 0) {
+    uint64_t ownMapped = 0;
+    for (const auto& [id, process] : processes) ownMapped += ownMappedBytes(id);
+    charge -= std::min({ownMapped, mapped, fileBytes});
+  }
+  Peak = std::max(Peak, charge);
 }
 
 void TMeter::SampleLeftFiles(uint64_t fileBytes) { Peak = std::max(Peak, LargestProcess + fileBytes); }

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <set>
 
 namespace velmarion {
@@ -19,8 +20,8 @@ class TMeter {
   void Discount(pid_t process);
   // Takes the account of a thread that has ended, and reaps it. Returns its wait status.
   int Reap(pid_t thread);
-  // `fileBytes`: what the program's own files hold at this moment; `givenBytes`: what those that it was given hold.
-  void SampleMemory(uint64_t fileBytes, uint64_t givenBytes);
+  // `fileBytes`: what the program's own files hold at this moment; `ownMappedBytes`: what a process has mapped of them.
+  void SampleMemory(uint64_t fileBytes, const std::function<uint64_t(pid_t)>& ownMappedBytes);
   // Once every process is reaped: the files that are left were held beside the largest of them. A file that is left
   // mapped is then counted twice, which only a program that leaves its files behind has to fear.
   void SampleLeftFiles(uint64_t fileBytes);

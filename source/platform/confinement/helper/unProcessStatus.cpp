@@ -1,7 +1,9 @@
 #include "platform/confinement/helper/unProcessStatus.h"
 
 #include <fcntl.h>
+#include <sys/sysmacros.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -30,6 +32,30 @@ std::optional<TProcessStatus> ReadProcessStatus(pid_t thread) {
                         .HeldBytes = size("\nVmRSS:") + size("\nVmSwap:") + size("\nVmPTE:"),
                         .MappedFileBytes = size("\nRssShmem:"),
                         .DataBytes = size("\nVmData:")};
+}
+
+uint64_t ReadMappedBytesOf(pid_t process, dev_t device, const std::function<bool(ino_t)>& isOwn) {
+  const TDescriptor file(open(("/proc/" + std::to_string(process) + "/smaps").c_str(), O_RDONLY | O_CLOEXEC));
+  std::string text;
+  if (!file || !file.ReadAll(text)) return 0;
+  // Each mapping is a line of its range, device and inode, then lines of its sizes. The kernel escapes a line break in
+  // a file's name, so no name can pass for a line of its own.
+  uint64_t bytes = 0;
+  bool own = false;
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    const std::string line = text.substr(start, end - start);
+    start = end + 1;
+    unsigned major = 0;
+    unsigned minor = 0;
+    unsigned long inode = 0;
+    if (std::sscanf(line.c_str(), "%*x-%*x %*s %*x %x:%x %lu", &major, &minor, &inode) == 3) {
+      own = inode != 0 && makedev(major, minor) == device && isOwn(inode);
+    } else if (own && line.starts_with("Rss:")) {
+      bytes += NumberAfter("\n" + line, "\nRss:") * Kilobyte;
+    }
+  }
+  return bytes;
 }
 
 }  // namespace velmarion

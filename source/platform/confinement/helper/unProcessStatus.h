@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace velmarion {
@@ -18,5 +19,8 @@ struct TProcessStatus {
 
 // Nothing when there is no such thread.
 std::optional<TProcessStatus> ReadProcessStatus(pid_t thread);
+// Of the files on `device` that `isOwn` picks by their inode, what the process has mapped and is resident; 0 when
+// there is no such process. It reads the whole list of the process's mappings, so it is for when it matters.
+uint64_t ReadMappedBytesOf(pid_t process, dev_t device, const std::function<bool(ino_t)>& isOwn);
 
 }  // namespace velmarion

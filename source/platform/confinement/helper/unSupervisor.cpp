@@ -53,6 +53,12 @@ uint64_t MeasureSocketPairBytes() {
   return 2 * 2 * static_cast<uint64_t>(size);
 }
 
+dev_t RunFilesDevice() {
+  struct stat root {};
+  Checked(stat("/", &root), "look at the run's files");
+  return root.st_dev;
+}
+
 TDescriptor WatchChildSignals() {
   sigset_t signals;
   sigemptyset(&signals);
@@ -72,6 +78,7 @@ TSupervisor::TSupervisor(const TRunRequest& request, const TRunFiles& files, con
       ChildSignals(WatchChildSignals()),
       // A checker's notes are its own, to write as it pleases.
       GivenSpace(UsedRunSpace() - AllocatedBytes(request.NotesFile)),
+      RunDevice(RunFilesDevice()),
       SpaceLimit(GivenSpace + request.Limits.OutputBytes),
       SocketPairBytes(MeasureSocketPairBytes()),
       PipesLeft(request.Limits.Pipes),
@@ -238,7 +245,14 @@ uint64_t TSupervisor::KeptFileBytes(uint64_t usedSpace) const {
 
 void TSupervisor::CheckSizes() {
   const uint64_t usedSpace = UsedRunSpace();
-  Meter.SampleMemory(KeptFileBytes(usedSpace), GivenSpace);
+  Meter.SampleMemory(KeptFileBytes(usedSpace), [this](pid_t process) {
+    return ReadMappedBytesOf(process, RunDevice, [this](ino_t inode) {
+      struct stat file {};
+      file.st_dev = RunDevice;
+      file.st_ino = inode;
+      return !Files.IsGiven(file);
+    });
+  });
   if (Meter.PeakBytes() > Request.Limits.MemoryBytes) End(TEnding::OutOfMemory);
   if (usedSpace > SpaceLimit) End(TEnding::OutOfSpace);
 }

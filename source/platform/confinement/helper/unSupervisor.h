@@ -49,6 +49,7 @@ class TSupervisor {
   const TChannel& Server;
   TDescriptor ChildSignals;
   uint64_t GivenSpace;  // what the files that the program was given take up, which it can neither change nor free
+  dev_t RunDevice;      // of the memory that holds all the run's files
   uint64_t SpaceLimit;
   uint64_t SocketPairBytes;
   uint64_t PipesLeft;

@@ -1,5 +1,5 @@
 // Writes as many megabytes as its first argument says into the file that its second names. With a third argument it
-// also maps the file, reads every page, and deletes it.
+// also maps the file, reads every page, and deletes it after a while in which the supervisor sees it kept and mapped.
 #include <fcntl.h>
 #include <string.h>
 #include <sys/mman.h>
@@ -19,6 +19,7 @@ int main(int count, char** arguments) {
   const auto* pages = static_cast<const volatile char*>(mmap(nullptr, size, PROT_READ, MAP_SHARED, file, 0));
   int sum = 0;
   for (size_t place = 0; place < size; place += 4096) sum += pages[place];
+  usleep(100'000);
   unlink(arguments[2]);
   return sum == 0;
 }
