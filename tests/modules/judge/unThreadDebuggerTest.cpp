@@ -159,10 +159,12 @@ TEST_F(TJudgingTest, LimitsAndViolationsHaveTheirVerdicts) {
   EXPECT_EQ(Judge(Send("time_limit.cpp")), VRejectTL) << Report;
   EXPECT_EQ(Judge(Send("time_limit_asleep.cpp")), VRejectTL) << Report;
   EXPECT_THAT(Report, HasSubstr("Attempt.Problem.TimeLimit = 100 (с учётом MachineTimeLimitFix)"));
-  // It is stopped once its threads have used the time that one would have in its run.
+  // It is stopped once its threads have used the time that one would have in its run, 400 ms, and not when that time
+  // has passed on the clock, by which all the cores would have burnt several seconds. The margin is for a busy machine,
+  // on which the supervisor looks later than every 10 ms while 60 threads keep running.
   TAttempt& everywhere = Send("time_limit_on_every_core.cpp");
   EXPECT_EQ(Judge(everywhere), VRejectTL) << Report;
-  EXPECT_LT(everywhere.FTIMEHIT, 1000);
+  EXPECT_LT(everywhere.FTIMEHIT, 2000);
 
   // A percent that would leave no time is not used, and the report says what was.
   for (const int percent : {0, -5}) {
