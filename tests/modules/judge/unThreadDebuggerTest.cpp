@@ -100,27 +100,39 @@ INSTANTIATE_TEST_SUITE_P(, TLanguageTest, testing::Values("cpp", "dpr", "java", 
                          [](const auto& each) { return each.param; });
 
 // Every text of the site is windows-1251: the sources, and the tests that they read and are compared with.
-class TRussianTextTest : public TJudgingTest, public testing::WithParamInterface<std::string> {};
-
-TEST_P(TRussianTextTest, ASourceIsReadAndItsTextsAreWrittenAsTheSiteKeepsThem) {
-  Change("update DTEST set FINPUTTXT = 'сумма' || ascii_char(10) || FINPUTTXT, FPATTERNTXT = 'Сумма: ' || FPATTERNTXT");
-  ASSERT_EQ(BuildChecker("checker_of_words.cpp"), VAccept) << Report;
-  for (const bool strict : {false, true}) {
-    Configuration.StrictSV = strict;
-    EXPECT_EQ(Judge(Send(GetParam())), VAccept) << Report;
+class TRussianTextTest : public TJudgingTest, public testing::WithParamInterface<std::string> {
+ protected:
+  void SetUp() override {
+    Change(
+        "update DTEST set FINPUTTXT = 'сумма' || ascii_char(10) || FINPUTTXT, FPATTERNTXT = 'Сумма: ' || FPATTERNTXT");
+    ASSERT_EQ(BuildChecker("checker_of_words.cpp"), VAccept) << Report;
   }
+
+  void ExpectAccepted(const std::string& sample, std::string_view before = {}) {
+    for (const bool strict : {false, true}) {
+      Configuration.StrictSV = strict;
+      TAttempt& attempt = Submit(FirstProblemId, UserId, SyntaxOf(sample), std::string(before) + Source(sample));
+      EXPECT_EQ(Judge(attempt), VAccept) << sample << "\n" << Report;
+    }
+  }
+};
+
+TEST_P(TRussianTextTest, ASourceIsReadAndItsTextsAreWrittenAsTheSiteKeepsThem) { ExpectAccepted(GetParam()); }
+
+// An editor's habit, which the interpreters themselves forgive.
+TEST_F(TRussianTextTest, AnInterpretedSourceMayBeginWithAByteOrderMark) {
+  for (const char* sample : {"accepted_in_russian.py", "accepted_in_russian.rb"})
+    ExpectAccepted(sample, "\xEF\xBB\xBF");
 }
 
-// A declaration of UTF-8 or a byte order mark, out of an editor's habit, does not change how the site keeps the text;
-// nor does a class of the program's own that shares a name with the system's.
+// A declaration of UTF-8, out of an editor's habit, does not change how the site keeps the text; nor does a class of
+// the program's own that shares a name with the system's.
 INSTANTIATE_TEST_SUITE_P(, TRussianTextTest,
                          testing::Values("accepted_in_russian.cpp", "accepted_in_russian.dpr",
                                          "accepted_in_russian.java", "accepted_in_russian.cs", "accepted_in_russian.py",
                                          "accepted_in_russian.rb", "accepted_in_russian.php",
                                          "accepted_in_russian_though_it_claims_utf8.py",
                                          "accepted_in_russian_though_it_claims_utf8.rb",
-                                         "accepted_in_russian_after_a_byte_order_mark.py",
-                                         "accepted_in_russian_after_a_byte_order_mark.rb",
                                          "accepted_in_russian_beside_its_own_type_and_encoding.cs"),
                          [](const auto& each) {
                            std::string name = each.param;
