@@ -79,15 +79,23 @@ def test_a_form_that_another_site_sends_is_refused_through_the_proxy_and_straigh
 
 
 @pytest.mark.parametrize("kind", KINDS, ids=NAMES)
-def test_a_proxy_named_by_its_own_address_gives_each_client_his_and_no_forged_one(new_site, kind):
+def test_a_proxy_named_by_its_own_address_gives_each_client_his_own_and_no_forged_one(new_site, kind):
     site = new_site().start()
     site.stop()
     site.write("apache/local.conf", f"RemoteIPInternalProxy {PROXY_ADDRESS}\n")
     site.start()
+
+    def at(address, forged):
+        visitor = Visitor.from_address(proxy, address)
+        visitor.origin = proxy.url
+        visitor.session.headers["X-Forwarded-For"] = forged
+        return visitor
+
     with kind(site) as proxy:
-        for forged in {}, {"X-Forwarded-For": "10.9.8.7"}:
-            visitor = Visitor.from_address(proxy, "127.0.0.4")
-            visitor.origin = proxy.url
-            visitor.session.headers.update(forged)
-            visitor.sign_in(2, "47")
-            assert site.value("select FIPADDRESS from DUSER where FID = 2") == "127.0.0.4", forged
+        # A guesser who names a new address for each try is held all the same.
+        guesses = [at("127.0.0.4", f"10.9.8.{number}").try_sign_in(2, f"guess {number}").message for number in range(7)]
+        assert guesses[:5] == ["Wrong password"] * 5, guesses
+        held = re.compile(r"Too many wrong passwords\. Try again in \d+ s")
+        assert all(held.fullmatch(each) for each in guesses[5:]), guesses
+        at("127.0.0.5", "10.9.8.7").sign_in(2, "47")
+        assert site.value("select FIPADDRESS from DUSER where FID = 2") == "127.0.0.5"
