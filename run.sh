@@ -99,8 +99,8 @@ wait_for_site() {
 }
 
 (connect) 2>/dev/null && fail "$listen is in use; stop what listens there, or choose another with --listen"
-build=${VELMARION_BUILD:-$checkout/build/site}
-[[ -n ${VELMARION_BUILD:-} ]] || build "$build"
+build=$(realpath -m -- "${VELMARION_BUILD:-$checkout/build/site}")
+if [[ -n ${VELMARION_BUILD:-} ]]; then check_build "$build"; else build "$build"; fi
 
 umask 077
 choose_site_user

@@ -30,18 +30,30 @@ create_site_user() {
 
 as_site_user() { setpriv "${site_user_options[@]}" "$@"; }
 
-# Takes only a new or empty directory, or an installation, and holds its lock on descriptor 9 from then on.
+# A build that VELMARION_BUILD names is taken as it is, so it is checked before anything is installed from it.
+check_build() {
+  local program
+  for program in bin/mod_velmarion.so bin/velmarion-sandbox; do
+    [[ -f $1/$program ]] || fail "$1 is not a finished build: it has no $program"
+  done
+}
+
+# Takes only a new or empty directory, or an installation, and holds its lock on descriptor 9 from then on. The mark is
+# the first thing that a new installation gets, so that one whose first start was stopped half-way is still known.
 claim_root() {
+  local mark=$root/.velmarion new=
   (umask 022 && mkdir -p -- "$root") 2>/dev/null || fail "$root cannot be created"
   if [[ -z $(ls -A -- "$root" 2>/dev/null) ]]; then
     chown -- "$site_user:" "$root" 2>/dev/null || true
-  elif [[ ! -e $root/velmarioncfg.xml && ! -e $root/bin/mod_velmarion.so ]]; then
+    new=yes
+  elif [[ ! -e $mark && ! -e $root/velmarioncfg.xml && ! -e $root/bin/mod_velmarion.so ]]; then
     fail "$root is neither empty nor an installation; choose another directory with --root"
   fi
   as_site_user chmod 700 -- "$root" 2>/dev/null ||
     fail "the user $site_user cannot reach or does not own $root; choose another directory with --root"
   exec 9<"$root"
   flock -n 9 || fail "$root is being served already"
+  [[ -z $new ]] || as_site_user touch -- "$mark" || fail "$root cannot be written"
 }
 
 # Renews all that the checkout brings, and leaves alone what the site and its administrator have added.
@@ -62,14 +74,16 @@ install_images() {
     (cd "$checkout/installation" && sha256sum images/*) | as_site_user tee "$root/$sums" >/dev/null
 }
 
-# The shipped settings, with an entry for each interpreter that this machine has.
+# The shipped settings, with an entry for each interpreter that this machine has. They appear whole or not at all: a
+# start stopped while it writes them leaves none, and the next start counts as the first.
 install_configuration() {
-  local template=$checkout/installation/velmarioncfg.xml entry
+  local template=$checkout/installation/velmarioncfg.xml entry new=$root/velmarioncfg.xml.new
   {
     head -n -1 "$template"
     for entry in "$checkout"/installation/compilers/*.xml; do
       [[ ! -x /usr/bin/$(basename "$entry" .xml) ]] || cat "$entry"
     done
     tail -n 1 "$template"
-  } | as_site_user tee "$root/velmarioncfg.xml" >/dev/null
+  } | as_site_user tee "$new" >/dev/null || fail "the settings cannot be written to $root"
+  as_site_user mv -f -- "$new" "$root/velmarioncfg.xml" || fail "the settings cannot be written to $root"
 }

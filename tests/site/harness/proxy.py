@@ -1,19 +1,34 @@
-"""A second Apache in front of a site, as a proxy is set up by default: it passes each request on with the site's own
-address as its Host (ProxyPreserveHost is off), names the Host that the browser sent in X-Forwarded-Host and the
-client in X-Forwarded-For, and connects to the site from ADDRESS."""
+"""A proxy in front of a site, set up with the lines that the README gives for it, on a free port of its own. Either
+passes each request on with the site's own address as its Host, names the Host that the browser sent in
+X-Forwarded-Host and the client in X-Forwarded-For, and connects to the site from ADDRESS."""
 
 import os
 import pathlib
+import re
 import shutil
 import socket
 import subprocess
 import tempfile
 
-from .site import as_site_user, free_port, wait_until
+from .site import CHECKOUT, as_site_user, free_port, wait_until
 
 ADDRESS = "127.0.0.3"
 MODULES = "/usr/lib/apache2/modules"
-CONFIGURATION = """
+README_SITE = "http://127.0.0.1:8080"  # where the README's lines send the requests
+
+
+def readme_lines(language):
+    """The README's block of the proxy's own configuration language."""
+    [block] = re.findall(f"^```{language}\n(.*?)^```$", (CHECKOUT / "README.md").read_text(), re.M | re.S)
+    return block
+
+
+class Proxy:
+    """Apache's mod_proxy. Stands for the site wherever one is expected, with the proxy's address in place of the
+    site's."""
+
+    LANGUAGE = "apache"
+    CONFIGURATION = """
 ServerRoot "{root}"
 ServerName proxy
 Listen 127.0.0.1:{port}
@@ -25,13 +40,8 @@ LoadModule authz_core_module {modules}/mod_authz_core.so
 LoadModule proxy_module {modules}/mod_proxy.so
 LoadModule proxy_http_module {modules}/mod_proxy_http.so
 ProxySourceAddress {address}
-ProxyPass "/" "{site}/"
-ProxyPassReverse "/" "{site}/"
+{lines}
 """
-
-
-class Proxy:
-    """Stands for the site wherever one is expected, with the proxy's address in place of the site's."""
 
     def __init__(self, site):
         self.site = site
@@ -47,10 +57,11 @@ class Proxy:
         if os.geteuid() == 0:
             shutil.chown(self.directory, user=self.site.user)
         configuration = self.directory / "proxy.conf"
-        configuration.write_text(CONFIGURATION.format(root=self.directory, port=self.port, modules=MODULES,
-                                                      address=ADDRESS, site=self.site.url))
-        self.process = subprocess.Popen(as_site_user("/usr/sbin/apache2", "-f", configuration, "-DFOREGROUND",
-                                                     user=self.site.user), stdin=subprocess.DEVNULL)
+        lines = readme_lines(self.LANGUAGE).replace(README_SITE, self.site.url)
+        configuration.write_text(self.CONFIGURATION.format(root=self.directory, port=self.port, modules=MODULES,
+                                                           address=ADDRESS, lines=lines))
+        self.process = subprocess.Popen(as_site_user(*self.command(configuration), user=self.site.user),
+                                        stdin=subprocess.DEVNULL)
         wait_until(self._answers, seconds=30)
         return self
 
@@ -61,6 +72,9 @@ class Proxy:
         finally:
             shutil.rmtree(self.directory, ignore_errors=True)
 
+    def command(self, configuration):
+        return ["/usr/sbin/apache2", "-f", configuration, "-DFOREGROUND"]
+
     def _answers(self):
         assert self.process.poll() is None, (self.directory / "error.log").read_text()
         try:
@@ -68,3 +82,31 @@ class Proxy:
             return True
         except OSError:
             return False
+
+
+class Nginx(Proxy):
+    """nginx from the distribution's package, as an ordinary process: every path that it writes lies in its own
+    directory, none in the system's."""
+
+    LANGUAGE = "nginx"
+    CONFIGURATION = """
+pid proxy.pid;
+error_log error.log;
+events {{}}
+http {{
+    access_log off;
+    client_body_temp_path body;
+    proxy_temp_path proxy;
+    fastcgi_temp_path fastcgi;
+    uwsgi_temp_path uwsgi;
+    scgi_temp_path scgi;
+    server {{
+        listen 127.0.0.1:{port};
+        proxy_bind {address};
+{lines}
+    }}
+}}
+"""
+
+    def command(self, configuration):
+        return ["/usr/sbin/nginx", "-p", f"{self.directory}/", "-c", configuration, "-g", "daemon off;"]
