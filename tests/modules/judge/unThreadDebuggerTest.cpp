@@ -10,8 +10,11 @@
 #include "modules/database/schema/unCreateDatabase.h"
 #include "modules/database/unProtocol.h"
 #include "modules/judge/unThreadDebugger.h"
+#include "modules/web/startup/unCompilerDetection.h"
+#include "modules/web/startup/unConfigurationFile.h"
 #include "platform/unFiles.h"
 #include "support/unJudgingInstallation.h"
+#include "support/unTemporaryDirectory.h"
 
 namespace velmarion {
 namespace {
@@ -133,7 +136,9 @@ INSTANTIATE_TEST_SUITE_P(, TRussianTextTest,
                                          "accepted_in_russian.rb", "accepted_in_russian.php",
                                          "accepted_in_russian_though_it_claims_utf8.py",
                                          "accepted_in_russian_though_it_claims_utf8.rb",
-                                         "accepted_in_russian_beside_its_own_type_and_encoding.cs"),
+                                         "accepted_in_russian_beside_its_own_type_and_encoding.cs",
+                                         "accepted_in_russian_saved_as_utf8_with_a_byte_order_mark.cs",
+                                         "accepted_in_russian_from_file.cs"),
                          [](const auto& each) {
                            std::string name = each.param;
                            std::ranges::replace(name, '.', '_');
@@ -202,6 +207,31 @@ TEST_F(TJudgingTest, OfACompilationErrorAParticipantReadsOnlyTheCompilersWords) 
               testing::AllOf(HasSubstr("was not declared"), Not(HasSubstr("Attempt.")), Not(HasSubstr("input.txt"))));
   EXPECT_EQ(Judge(Send("compilation_error.cpp", AdminId)), VRejectCE);
   EXPECT_THAT(Report, HasSubstr("Attempt.Verdict = Compilation Error\r\n"));
+}
+
+// The site wraps a C# program in an entry of its own, which must change neither what compiles nor what runs.
+TEST_F(TJudgingTest, ACSharpProgramCompilesExactlyAsTheCompilerAloneWouldHaveIt) {
+  const std::pair<const char*, const char*> samples[] = {{"compilation_error_with_an_async_main.cs", "CS5001"},
+                                                         {"compilation_error_with_two_mains.cs", "CS0017"}};
+  for (const auto& [sample, error] : samples) {
+    EXPECT_EQ(Judge(Send(sample)), VRejectCE) << sample << "\n" << Report;
+    EXPECT_THAT(Report, HasSubstr(error)) << sample;
+  }
+  // A checker is the one file that it was built into, and answers through the exit code of its own Main.
+  ASSERT_EQ(BuildChecker("checker_of_words.cs"), VAccept) << Report;
+  EXPECT_EQ(Judge(Send("accepted.cs")), VAccept) << Report;
+  EXPECT_EQ(Judge(Send("wrong_answer.cs")), VRejectWA) << Report;
+}
+
+// Mono's compiler does not pull in its Cyrillic code pages. Without them C# is judged as Mono does by itself, which is
+// right for ASCII, and start-up says what is missing.
+TEST_F(TJudgingTest, WithoutCodePage1251CSharpIsStillJudged) {
+  const TTemporaryDirectory libraries;
+  Compilers.clear();
+  ReadConfigurationFile();
+  DetectCompilers("/usr/bin", libraries / "lib");
+  EXPECT_THAT(Log(ErrorLogName), HasSubstr("Mono lacks " + libraries / "lib/mono/4.5/I18N.Other.dll"));
+  EXPECT_EQ(Judge(Send("accepted.cs")), VAccept) << Report;
 }
 
 TEST_F(TJudgingTest, NothingThatASolverWritesReachesTheCheckerOrALaterTest) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "modules/core/unConfiguration.h"
+#include "modules/core/unLog.h"
 #include "modules/web/startup/unCompilerDetection.h"
 #include "modules/web/startup/unConfigurationFile.h"
 #include "platform/unFiles.h"
@@ -56,7 +57,7 @@ TEST_F(TConfigurationTest, TheFilesCompilersComeBeforeAndInsteadOfTheDetectedOne
                <Compiler syntax="cpp" state="deny"><CompilerName>Own</CompilerName></Compiler>
                <Compiler syntax="cpp" state="Set"><CompilerName>Bad state</CompilerName></Compiler>
                <Compiler syntax="c" state="set"><CompilerName>Bad syntax</CompilerName></Compiler>)");
-  DetectCompilers(Root / "bin");
+  DetectCompilers(Root / "bin", Root / "lib");
   CountEnabledCompilers();
 
   using testing::ElementsAre;
@@ -67,11 +68,13 @@ TEST_F(TConfigurationTest, TheFilesCompilersComeBeforeAndInsteadOfTheDetectedOne
   EXPECT_THAT(Entries(TSyntaxNumber::VbNet), ElementsAre("-Unknown compiler"));
   EXPECT_EQ(GetSyntax(TSyntaxNumber::Cpp).EnabledCompilers, 2);
 
-  // Without them Mono could neither read a Russian source nor write Russian.
+  // Without its Cyrillic code pages Mono still judges what is written in ASCII, and start-up says what it lacks.
   std::filesystem::remove(Root / "lib/mono/4.5/I18N.Other.dll");
   StartWith("");
-  DetectCompilers(Root / "bin");
-  EXPECT_THAT(Entries(TSyntaxNumber::CsNet), ElementsAre("-Mono", "-Unknown compiler"));
+  DetectCompilers(Root / "bin", Root / "lib");
+  EXPECT_THAT(Entries(TSyntaxNumber::CsNet), ElementsAre("+Mono", "-Unknown compiler"));
+  EXPECT_THAT(ReadFile(Root / ErrorLogName).value_or(""),
+              testing::HasSubstr("Mono lacks " + Root / "lib/mono/4.5/I18N.Other.dll"));
 }
 
 // The interpreters' entries are written into the file at an installation's first start, and stay there.
