@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <ranges>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -31,7 +30,7 @@ constexpr std::pair<std::string_view, std::string_view> ShippedFiles[] = {
 const std::vector<TCompiler>& ShippedCompilers() {
   static const std::vector<TCompiler> shipped = [] {
     std::vector<TCompiler> compilers;
-    for (const std::string_view text : ShippedFiles | std::views::values) {
+    for (const auto& [name, text] : ShippedFiles) {
       const auto root = LoadXMLNode("<Compilers>" + std::string(text) + "</Compilers>");
       for (const TXMLNode& child : root->Children) {
         if (auto compiler = CompilerOf(child); compiler && child.Name == "Compiler") compilers.push_back(*compiler);
