@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdlib>
+#include <vector>
 
 namespace velmarion {
 namespace {
@@ -41,6 +43,22 @@ std::weak_ordering CompareBy(std::string_view left, std::string_view right, auto
                                                 [&](char a, char b) { return key(Byte(a)) <=> key(Byte(b)); });
 }
 
+// The length of the UTF-8 sequence at the start of `text`, or 0 when it is none: overlong forms, surrogates and code
+// points beyond U+10FFFF included.
+size_t Utf8SequenceLength(std::string_view text) {
+  const unsigned char lead = Byte(text[0]);
+  if (lead < 0x80) return 1;
+  const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+  if (length == 0 || lead > 0xF4 || text.size() < length) return 0;
+  for (size_t i = 1; i < length; ++i) {
+    if ((Byte(text[i]) & 0xC0) != 0x80) return 0;
+  }
+  const unsigned char second = Byte(text[1]);
+  const bool shortest = !(lead == 0xE0 && second < 0xA0) && !(lead == 0xF0 && second < 0x90);
+  const bool scalar = !(lead == 0xED && second >= 0xA0) && !(lead == 0xF4 && second >= 0x90);
+  return shortest && scalar ? length : 0;
+}
+
 }  // namespace
 
 char ToUpper(char letter) { return static_cast<char>(UpperMap[Byte(letter)]); }
@@ -73,6 +91,38 @@ std::string FileNameToText(std::string_view name) {
   iconv(converter, &in, &inLeft, &out, &outLeft);
   iconv_close(converter);
   return inLeft == 0 ? text.substr(0, text.size() - outLeft) : original;
+}
+
+std::optional<std::string> Utf8ToText(std::string_view text) {
+  std::vector<size_t> starts;  // of the letters, for a converter that stops at one it cannot write
+  for (size_t at = 0; at < text.size();) {
+    const size_t length = Utf8SequenceLength(text.substr(at));
+    if (length == 0) return std::nullopt;
+    starts.push_back(at);
+    at += length;
+  }
+  iconv_t converter = iconv_open("windows-1251", "UTF-8");
+  if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+
+  std::string input(text);
+  std::string result(text.size(), '\0');  // never longer than its UTF-8
+  char* in = input.data();
+  char* out = result.data();
+  size_t inLeft = input.size();
+  size_t outLeft = result.size();
+  while (iconv(converter, &in, &inLeft, &out, &outLeft) == static_cast<size_t>(-1) && errno == EILSEQ) {
+    const size_t at = static_cast<size_t>(in - input.data());
+    const auto next = std::ranges::upper_bound(starts, at);
+    const size_t skipped = (next == starts.end() ? input.size() : *next) - at;
+    in += skipped;
+    inLeft -= skipped;
+    *out++ = '?';
+    --outLeft;
+  }
+  iconv_close(converter);
+  if (inLeft != 0) return std::nullopt;
+  result.resize(result.size() - outLeft);
+  return result;
 }
 
 // Read from the environment, so that the locale need not be generated on the machine.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <compare>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,8 @@ std::weak_ordering CompareCollated(std::string_view left, std::string_view right
 
 // Names on disk are UTF-8. One that is not, or that has a letter which the code page lacks, stays as it is.
 std::string FileNameToText(std::string_view name);
+// Nothing when `text` is not UTF-8. A letter that the code page lacks becomes "?", so that every line keeps its place.
+std::optional<std::string> Utf8ToText(std::string_view text);
 
 // The code page that goes with the process's locale: 1251 for a Russian one, else 1252.
 int GetLocaleAnsiCodePage();

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <iconv.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -26,6 +27,21 @@ constexpr int AdminId = 1;
 constexpr int UserId = 2;
 // Of the A+B problem, the first whose sum is negative.
 constexpr int NegativeTest = 3;
+
+// As an editor saves a text of the site: in UTF-8.
+std::string InUtf8(std::string text) {
+  iconv_t converter = iconv_open("UTF-8", "windows-1251");
+  std::string result(text.size() * 3, '\0');
+  char* in = text.data();
+  char* out = result.data();
+  size_t inLeft = text.size();
+  size_t outLeft = result.size();
+  iconv(converter, &in, &inLeft, &out, &outLeft);
+  iconv_close(converter);
+  EXPECT_EQ(inLeft, 0);
+  result.resize(result.size() - outLeft);
+  return result;
+}
 
 class TJudgingTest : public testing::Test, protected TJudgingInstallation {
  protected:
@@ -128,6 +144,35 @@ TEST_F(TRussianTextTest, AnInterpretedSourceMayBeginWithAByteOrderMark) {
     ExpectAccepted(sample, "\xEF\xBB\xBF");
 }
 
+// Editors save UTF-8, with a byte order mark or without, and a capital И holds the one byte that windows-1251 lacks.
+// Where a source declares UTF-8, it is then what it says.
+TEST_F(TRussianTextTest, ASourceSavedInUtf8IsReadSo) {
+  const struct {
+    const char* sample;
+    std::string_view comment;
+  } cases[] = {{"accepted_in_russian.cpp", "// Итог"},
+               {"accepted_in_russian.dpr", "{ Итог }"},
+               {"accepted_in_russian.java", "// Итог"},
+               {"accepted_in_russian.cs", "// Итог"},
+               {"accepted_in_russian.py", "# Итог"},
+               {"accepted_in_russian.rb", "# Итог"},
+               {"accepted_in_russian.php", "// Итог"},
+               {"accepted_in_russian_though_it_claims_utf8.py", "# Итог"},
+               {"accepted_in_russian_though_it_claims_utf8.rb", "# Итог"}};
+  for (const auto& [sample, comment] : cases) {
+    const std::string text = InUtf8(Source(sample) + std::string(comment) + "\n");
+    for (const std::string_view mark : {"", "\xEF\xBB\xBF"}) {
+      TAttempt& attempt = Submit(FirstProblemId, UserId, SyntaxOf(sample), std::string(mark) + text);
+      EXPECT_EQ(Judge(attempt), VAccept) << sample << (mark.empty() ? "\n" : " with a byte order mark\n") << Report;
+    }
+  }
+}
+
+// As the program's streams do.
+TEST_F(TRussianTextTest, AFileOpenedByNameIsReadAndWrittenAsTheSiteKeepsIt) {
+  ExpectAccepted("accepted_in_russian_from_file.py");
+}
+
 // A declaration of UTF-8, out of an editor's habit, does not change how the site keeps the text; nor does a class of
 // the program's own that shares a name with the system's.
 INSTANTIATE_TEST_SUITE_P(, TRussianTextTest,
@@ -145,12 +190,36 @@ INSTANTIATE_TEST_SUITE_P(, TRussianTextTest,
                            return name;
                          });
 
-// The interpreters are told how to read a source in a way that leaves its lines where they are.
+// The interpreters are told how to read a source in a way that leaves its lines where they are, and their messages
+// name no frame of their own.
 TEST_F(TJudgingTest, AnInterpretersMessageNamesTheLineOfARussianSource) {
   EXPECT_EQ(Judge(Send("runtime_error_in_russian.py")), VRejectRE) << Report;
-  EXPECT_THAT(Report, HasSubstr("File \"solver.py\", line 3"));
+  EXPECT_THAT(Report, HasSubstr("error.txt ----------\r\nTraceback (most recent call last):\n"
+                                "  File \"solver.py\", line 3, in <module>\n"));
   EXPECT_EQ(Judge(Send("runtime_error_in_russian.rb")), VRejectRE) << Report;
-  EXPECT_THAT(Report, HasSubstr("solver.rb:3:in"));
+  EXPECT_THAT(Report, HasSubstr("error.txt ----------\r\nsolver.rb:3:in `/': divided by 0 (ZeroDivisionError)\n"
+                                "\tfrom solver.rb:3:in `<main>'\n\r\n"));
+}
+
+// Bytes pass through both ways, and what the code page lacks neither ends a program nor loses its message.
+TEST_F(TJudgingTest, AProgramsStreamsTakeEveryByteAndEveryLetter) {
+  Change(
+      "update DTEST set FINPUTTXT = ascii_char(152) || ascii_char(10) || FINPUTTXT, "
+      "FPATTERNTXT = ascii_char(152) || ' ' || FPATTERNTXT");
+  ASSERT_EQ(BuildChecker("checker_of_words.cpp"), VAccept) << Report;
+  for (const char* sample : {"accepted_passing_every_byte.py", "accepted_passing_every_byte.rb"})
+    EXPECT_EQ(Judge(Send(sample)), VAccept) << sample << "\n" << Report;
+
+  Change("update DTEST set FINPUTTXT = substring(FINPUTTXT from 3), FPATTERNTXT = substring(FPATTERNTXT from 3)");
+  EXPECT_EQ(Judge(Send("presentation_error_printing_beyond_the_code_page.py")), VRejectPE) << Report;
+  EXPECT_THAT(Report, HasSubstr("\n?\n\r\n---------- pattern.txt ----------"));
+  EXPECT_EQ(Judge(Send("runtime_error_beyond_the_code_page.py")), VRejectRE) << Report;
+  EXPECT_THAT(Report, HasSubstr("ValueError: no arrow in windows-1251: \\u2192"));
+}
+
+// The program is run as the file it is, and not through a wrapper that it could tell.
+TEST_F(TJudgingTest, ARubyProgramReadsWhatFollowsItsEnd) {
+  EXPECT_EQ(Judge(Send("accepted_reading_its_data.rb")), VAccept) << Report;
 }
 
 // Correct solutions that ask the system for more than they use, or for a shortcut.

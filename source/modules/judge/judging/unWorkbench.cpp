@@ -5,6 +5,7 @@
 
 #include "modules/core/unConfiguration.h"
 #include "modules/core/unLog.h"
+#include "platform/unCodePage.h"
 #include "platform/unFiles.h"
 
 namespace velmarion {
@@ -21,6 +22,14 @@ constexpr int LooksForTarget = 11;
 int WithMargin(int limit) {
   constexpr int64_t Margin = 4;
   return static_cast<int>(std::clamp<int64_t>(Margin * limit, 0, INT_MAX));
+}
+
+// The form sends windows-1251, while an editor saves UTF-8, often behind a byte order mark, which some compilers take
+// for text. Either way a compiler is given what the site keeps everywhere else: windows-1251, without the mark.
+std::string AsTheSiteKeepsIt(std::string_view source) {
+  constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+  if (source.starts_with(ByteOrderMark)) source.remove_prefix(ByteOrderMark.size());
+  return Utf8ToText(source).value_or(std::string(source));
 }
 
 void SetTool(TDebugger& runner, TRunMode mode, TDebugLevel level) {
@@ -66,7 +75,7 @@ TOutcome TWorkbench::Build(const TCompiler& compiler, std::string_view name, std
                            const std::stop_token& stop) {
   const auto named = [&](const std::string& text) { return ReplaceSolverName(text, name); };
   ProgramFiles = {named(compiler.SourceFile)};
-  SaveWorkFile(ProgramFiles.front(), source);
+  SaveWorkFile(ProgramFiles.front(), AsTheSiteKeepsIt(source));
 
   const TOutcome compiled = Compile(named(compiler.CompileLine1), named(compiler.TargetFile1), CompilerFiles, stop);
   return compiled == VAccept ? Compile(named(compiler.CompileLine2), named(compiler.TargetFile2), LinkerFiles, stop)

@@ -1,7 +1,10 @@
 #include "modules/web/startup/unConfigurationFile.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "modules/core/text/unText.h"
 #include "modules/core/unConfiguration.h"
@@ -15,26 +18,38 @@ namespace {
 constexpr int ShortestRefresh = 10;
 constexpr int LongestRefresh = 600;
 
-// The interpreters' lines that earlier installations were given, which read a source as UTF-8 and wrote in the
-// locale's code page, and those that take their place, as the shipped entries have them. These decode the source
-// themselves, since a declaration put before it would move every line of their messages. A line that an administrator
-// has changed is none of the earlier ones and stays as it is.
-struct TRenewedLine {
-  TSyntaxNumber Syntax;
-  std::string_view Earlier;
-  std::string_view Now;
+// What the start-up does with each entry of the file.
+std::optional<TCompiler> CompilerOf(const TXMLNode& node);
+
+// The entries that a new installation writes into its file, for the interpreters that the machine has: file names
+// and texts.
+constexpr std::pair<std::string_view, std::string_view> ShippedFiles[] = {
+#include "modules/web/compilers.inc"
 };
 
-constexpr TRenewedLine RenewedLines[] = {
-    {TSyntaxNumber::Python, R"("/usr/bin/python3" solver.py)",
-     R"line("/usr/bin/python3" -c "import sys;sys.argv[0]=__file__='solver.py';[f.reconfigure(encoding='cp1251') for f in (sys.stdin,sys.stdout,sys.stderr)];del sys;exec(compile(open(__file__,'rb').read().removeprefix(b'\xef\xbb\xbf').decode('cp1251','replace'),__file__,'exec'))")line"},
-    {TSyntaxNumber::Ruby, R"("/usr/bin/ruby" solver.rb)",
-     R"line("/usr/bin/ruby" -E Windows-1251 -e "$0='solver.rb';eval('# encoding: Windows-1251'+10.chr+File.binread($0).delete_prefix(239.chr+187.chr+191.chr),TOPLEVEL_BINDING,$0,0)")line"},
-};
+const std::vector<TCompiler>& ShippedCompilers() {
+  static const std::vector<TCompiler> shipped = [] {
+    std::vector<TCompiler> compilers;
+    for (const auto& [name, text] : ShippedFiles) {
+      const auto root = LoadXMLNode("<Compilers>" + std::string(text) + "</Compilers>");
+      for (const TXMLNode& child : root->Children) {
+        if (auto compiler = CompilerOf(child); compiler && child.Name == "Compiler") compilers.push_back(*compiler);
+      }
+    }
+    return compilers;
+  }();
+  return shipped;
+}
 
+// The entries stay in the file of an installation as its first start wrote them, so an earlier line gets today's in
+// memory. A line that an administrator has changed is none of these and stays as it is.
 void Renew(TCompiler& compiler) {
-  for (const TRenewedLine& line : RenewedLines) {
-    if (compiler.Syntax == line.Syntax && compiler.ExecuteLine == line.Earlier) compiler.ExecuteLine = line.Now;
+  const auto earlier = [&](const TEarlierLine& line) {
+    return line.Syntax == compiler.Syntax && line.Line == compiler.ExecuteLine;
+  };
+  if (std::ranges::none_of(EarlierInterpreterLines, earlier)) return;
+  for (const TCompiler& shipped : ShippedCompilers()) {
+    if (shipped.Syntax == compiler.Syntax) compiler.ExecuteLine = shipped.ExecuteLine;
   }
 }
 
@@ -71,10 +86,10 @@ void ReadSettings(const TXMLNode& root, TConfiguration& settings) {
   settings.ScoreboardRefresh = std::clamp(settings.ScoreboardRefresh, ShortestRefresh, LongestRefresh);
 }
 
-void ReadCompiler(const TXMLNode& node) {
+std::optional<TCompiler> CompilerOf(const TXMLNode& node) {
   const auto* const syntax = std::ranges::find(Syntaxes, node.Attributes.Value("syntax"), &TSyntax::Key);
   const std::string_view state = node.Attributes.Value("state");
-  if (syntax == Syntaxes.end() || (state != "set" && state != "deny")) return;
+  if (syntax == Syntaxes.end() || (state != "set" && state != "deny")) return std::nullopt;
 
   TCompiler compiler{.Enabled = state == "set", .Syntax = syntax->Number};
   Read(node, "CompilerName", compiler.CompilerName);
@@ -87,10 +102,16 @@ void ReadCompiler(const TXMLNode& node) {
     Read(node, "TargetFile2", compiler.TargetFile2);
     Read(node, "ExecuteLine", compiler.ExecuteLine);
     Read(node, "AddPathVariable", compiler.AddPathVariable);
-    if (!compiler.AddPathVariable.empty()) AddToPath(StripTrailingSlashes(compiler.AddPathVariable) + "/");
-    Renew(compiler);
   }
-  AddCompiler(std::move(compiler));
+  return compiler;
+}
+
+void ReadCompiler(const TXMLNode& node) {
+  std::optional<TCompiler> compiler = CompilerOf(node);
+  if (!compiler) return;
+  if (!compiler->AddPathVariable.empty()) AddToPath(StripTrailingSlashes(compiler->AddPathVariable) + "/");
+  if (compiler->Enabled) Renew(*compiler);
+  AddCompiler(std::move(*compiler));
 }
 
 }  // namespace

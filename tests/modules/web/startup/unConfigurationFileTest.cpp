@@ -86,20 +86,22 @@ TEST_F(TConfigurationTest, AnEarlierInstallationsInterpretersGetTodaysLinesUnles
   const std::vector<TCompiler> today = Compilers;
   ASSERT_EQ(today.size(), 3);
 
-  const auto entry = [](const char* syntax, const char* name, const char* line) {
+  const auto entry = [](std::string_view syntax, std::string_view line) {
+    const bool python = syntax == "python";
     return fmt::format(R"(<Compiler syntax="{}" state="set"><CompilerName>{}</CompilerName>
                           <SourceFile>solver.{}</SourceFile><ExecuteLine>{}</ExecuteLine></Compiler>)",
-                       syntax, name, syntax == std::string_view("python") ? "py" : "rb", line);
+                       syntax, python ? "Python" : "Ruby", python ? "py" : "rb", line);
   };
-  StartWith(entry("python", "Python", R"("/usr/bin/python3" solver.py)") +
-            entry("ruby", "Ruby", R"("/usr/bin/ruby" solver.rb)") +
-            entry("python", "Own", R"("/usr/bin/python3" -O solver.py)") +
-            entry("ruby", "Own", R"("/usr/bin/ruby" solver.rb extra)"));
-  ASSERT_EQ(Compilers.size(), 4);
-  EXPECT_EQ(Compilers[0].ExecuteLine, today[0].ExecuteLine);
-  EXPECT_EQ(Compilers[1].ExecuteLine, today[1].ExecuteLine);
-  EXPECT_EQ(Compilers[2].ExecuteLine, R"("/usr/bin/python3" -O solver.py)");
-  EXPECT_EQ(Compilers[3].ExecuteLine, R"("/usr/bin/ruby" solver.rb extra)");
+  for (const auto& [syntax, line] : EarlierInterpreterLines) {
+    StartWith(entry(syntax == TSyntaxNumber::Python ? "python" : "ruby", line));
+    ASSERT_EQ(Compilers.size(), 1);
+    EXPECT_EQ(Compilers[0].ExecuteLine, std::ranges::find(today, syntax, &TCompiler::Syntax)->ExecuteLine) << line;
+  }
+  StartWith(entry("python", R"("/usr/bin/python3" -O solver.py)") +
+            entry("ruby", R"("/usr/bin/ruby" solver.rb extra)"));
+  ASSERT_EQ(Compilers.size(), 2);
+  EXPECT_EQ(Compilers[0].ExecuteLine, R"("/usr/bin/python3" -O solver.py)");
+  EXPECT_EQ(Compilers[1].ExecuteLine, R"("/usr/bin/ruby" solver.rb extra)");
 }
 
 }  // namespace
