@@ -164,6 +164,18 @@ TEST_F(TJudgingTest, AcceptsWhatHonestSolutionsDoWithTheirFiles) {
   }
 }
 
+// The run holds each file that it gives, so that a solver may treat its copy as its own, and be charged all the same.
+TEST_F(TJudgingTest, AcceptsCopiesThatKeepTheirModeAndAGivenFileMovedOrDeleted) {
+  for (const char* sample : {"accepted_copying_its_input.cpp", "accepted_renaming_and_deleting_its_input.cpp"})
+    EXPECT_EQ(Judge(Send(sample)), VAccept) << sample << "\n" << Report;
+  // Beside the strict policy too, which leaves an interpreter free.
+  for (const bool strict : {false, true}) {
+    Configuration.StrictSV = strict;
+    for (const char* sample : {"accepted_copying_its_input.py", "accepted_renaming_and_deleting_its_input.py"})
+      EXPECT_EQ(Judge(Send(sample)), VAccept) << sample << (strict ? " with StrictSV 1\n" : "\n") << Report;
+  }
+}
+
 TEST_F(TJudgingTest, LimitsAndViolationsHaveTheirVerdicts) {
   EXPECT_EQ(Judge(Send("memory_limit.cpp")), VRejectML) << Report;
   EXPECT_EQ(Judge(Send("runtime_error_in_a_second_thread.java")), VRejectRE) << Report;

@@ -251,7 +251,7 @@ TEST_F(Sandbox, LeavesAProgramNoRoomInWhatItWasGivenOrInItsStreams) {
     for (const char* name : {"input.txt", "stdin"}) WriteFile(WorkArea + name, std::string(40 * Megabyte, 'x'));
     return Run({"program", way, "20"});
   };
-  for (const char* way : {"deletes-input", "writes-input", "unlocks-input", "writes-stdin", "reopens-stdin",
+  for (const char* way : {"writes-input", "unlocks-input", "unlocks-input-by-link", "writes-stdin", "reopens-stdin",
                           "reads-stdout", "reopens-stdout", "maps-stderr", "unlocks-stderr"}) {
     const TRunReport report = run(way);
     EXPECT_EQ(report.Ending, TEnding::Exited) << way;
@@ -259,17 +259,27 @@ TEST_F(Sandbox, LeavesAProgramNoRoomInWhatItWasGivenOrInItsStreams) {
   }
   // The pages of its input that it maps are resident, but they are no pages of its own file.
   EXPECT_EQ(run("maps-input").Ending, TEnding::OutOfMemory);
+  EXPECT_EQ(run("changes-own-mode").Code, 0);
   EXPECT_EQ(run("honest").Code, 0);
   EXPECT_EQ(Read("stdout"), "read\n");
 }
 
-// The run holds what it gave, so that a name which the supervisor cannot follow frees none of its room.
+// The run holds what it gave, so that a given file that the program deletes, renames or replaces frees none of its
+// room, even by a name that the supervisor cannot follow.
 TEST_F(Sandbox, ChargesAProgramForWhatItKeepsWhereAGivenFileWas) {
   Build("stores_out_of_sight.cpp");
   Request.Limits.MemoryBytes = 32 * Megabyte;
   Request.Limits.OutputBytes = 64 * Megabyte;
-  WriteFile(WorkArea + "input.txt", std::string(40 * Megabyte, 'x'));
-  EXPECT_EQ(Run({"program", "deletes-input-by-detour", "36"}).Ending, TEnding::OutOfMemory);
+  for (const char* way : {"deletes-input", "deletes-input-by-detour", "renames-input", "replaces-input"}) {
+    for (const auto& [megabytes, ending] : {std::pair{"20", TEnding::Exited}, {"36", TEnding::OutOfMemory}}) {
+      WriteFile(WorkArea + "input.txt", std::string(40 * Megabyte, 'x'));
+      const TRunReport report = Run({"program", way, megabytes});
+      EXPECT_EQ(report.Ending, ending) << way << " " << megabytes;
+      if (ending == TEnding::Exited) {
+        EXPECT_EQ(report.Code, 0) << way;
+      }
+    }
+  }
 }
 
 TEST_F(Sandbox, StopsOnRequestAndRunsAgainAfterwards) {
