@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sched.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -168,6 +169,22 @@ TEST_F(Sandbox, EndsAProgramOnceItsThreadsAndProcessesTogetherHaveUsedItsTime) {
     EXPECT_GE(report.CpuTime, 8s) << processes;
     EXPECT_LT(report.CpuTime, 9s) << processes;
   }
+}
+
+// Run-times size their pools of threads by the processors that they may use.
+TEST_F(Sandbox, RunsAProgramOnTheProcessorsOfItsRunAndNoOthers) {
+  cpu_set_t own;
+  ASSERT_EQ(sched_getaffinity(0, sizeof own, &own), 0);
+  const uint64_t all = CPU_COUNT(&own);
+  const std::pair<uint64_t, uint64_t> cases[] = {{0, all}, {1, 1}, {2, std::min<uint64_t>(2, all)}};
+  for (const auto& [processors, seen] : cases) {
+    Request.Limits.Processors = processors;
+    EXPECT_EQ(Run({"nproc"}).Code, 0) << processors;
+    EXPECT_EQ(Read("stdout"), std::to_string(seen) + "\n") << processors;
+  }
+  Request.Limits.Processors = 1;
+  EXPECT_EQ(Run({"taskset", "--cpu-list", "0-" + std::to_string(all - 1), "nproc"}).Code, 1);
+  EXPECT_THAT(Read("stderr"), HasSubstr("affinity"));
 }
 
 // What is written to a pipe or a socket stays in the kernel until it is read, out of every process's sight.

@@ -26,6 +26,7 @@ namespace {
 //  - memfd_create, System V and POSIX IPC, fallocate, splice, tee and vmsplice, which hold memory or space that no
 //    limit counts;
 //  - seccomp, by which a program could answer its own calls before the tracer sees them;
+//  - sched_setaffinity, by which a program would take more processors than its run was given;
 //  - mounts, namespaces, keys, bpf, perf, userfaultfd and the other large surfaces of the kernel.
 // clang-format off
 constexpr int HarmlessCalls[] = {
