@@ -27,6 +27,8 @@ struct TRunLimits {
   // That it may make in all. What they hold lies in the kernel, and is charged as memory.
   uint64_t Pipes = 0;
   uint64_t SocketPairs = 0;
+  // That it may run on, from among the helper's own; 0 for all of them. Run-times size their pools of threads by it.
+  uint64_t Processors = 0;
 };
 
 struct TRunRequest {

@@ -233,6 +233,29 @@ TEST_F(TJudgingTest, AcceptsWhatHonestSolutionsDoWithTheirFiles) {
   }
 }
 
+// The run holds each file that it gives, so that a solver may treat its copy as its own, and be charged all the same.
+TEST_F(TJudgingTest, AcceptsCopiesThatKeepTheirModeAndAGivenFileMovedOrDeleted) {
+  for (const char* sample : {"accepted_copying_its_input.cpp", "accepted_renaming_and_deleting_its_input.cpp"})
+    EXPECT_EQ(Judge(Send(sample)), VAccept) << sample << "\n" << Report;
+  // Beside the strict policy too, which leaves an interpreter free.
+  for (const bool strict : {false, true}) {
+    Configuration.StrictSV = strict;
+    for (const char* sample : {"accepted_copying_its_input.py", "accepted_renaming_and_deleting_its_input.py"})
+      EXPECT_EQ(Judge(Send(sample)), VAccept) << sample << (strict ? " with StrictSV 1\n" : "\n") << Report;
+  }
+}
+
+// A solution costs the same on every judging machine: its run-time sizes its pools for the one processor that it has,
+// and it cannot take more.
+TEST_F(TJudgingTest, ASolverRunsOnOneProcessor) {
+  for (const bool strict : {false, true}) {
+    Configuration.StrictSV = strict;
+    for (const char* sample : {"accepted_on_one_processor.cpp", "accepted_on_one_processor.java",
+                               "accepted_on_one_processor.cs", "accepted_on_one_processor.py"})
+      EXPECT_EQ(Judge(Send(sample)), VAccept) << sample << (strict ? " with StrictSV 1\n" : "\n") << Report;
+  }
+}
+
 TEST_F(TJudgingTest, LimitsAndViolationsHaveTheirVerdicts) {
   EXPECT_EQ(Judge(Send("memory_limit.cpp")), VRejectML) << Report;
   EXPECT_EQ(Judge(Send("runtime_error_in_a_second_thread.java")), VRejectRE) << Report;
@@ -245,12 +268,13 @@ TEST_F(TJudgingTest, LimitsAndViolationsHaveTheirVerdicts) {
   EXPECT_EQ(Judge(Send("time_limit.cpp")), VRejectTL) << Report;
   EXPECT_EQ(Judge(Send("time_limit_asleep.cpp")), VRejectTL) << Report;
   EXPECT_THAT(Report, HasSubstr("Attempt.Problem.TimeLimit = 100 (с учётом MachineTimeLimitFix)"));
-  // It is stopped once its threads have used the time that one would have in its run, 400 ms, and not when that time
-  // has passed on the clock, by which all the cores would have burnt several seconds. The margin is for a busy machine,
-  // on which the supervisor looks later than every 10 ms while 60 threads keep running.
+  // It is charged the time of all its threads and processes, of which those that it started spin while the first ones
+  // wait. Bound to one processor, they are stopped by its run's 400 ms, and not when all the cores of a machine of two
+  // or more would have burnt that much each. The margin is for a busy machine, on which the supervisor looks late.
   TAttempt& everywhere = Send("time_limit_on_every_core.cpp");
   EXPECT_EQ(Judge(everywhere), VRejectTL) << Report;
-  EXPECT_LT(everywhere.FTIMEHIT, 2000);
+  EXPECT_GE(everywhere.FTIMEHIT, 100);
+  EXPECT_LT(everywhere.FTIMEHIT, 700);
 
   // A percent that would leave no time is not used, and the report says what was.
   for (const int percent : {0, -5}) {

@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sched.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -170,6 +171,22 @@ TEST_F(Sandbox, EndsAProgramOnceItsThreadsAndProcessesTogetherHaveUsedItsTime) {
   }
 }
 
+// Run-times size their pools of threads by the processors that they may use.
+TEST_F(Sandbox, RunsAProgramOnTheProcessorsOfItsRunAndNoOthers) {
+  cpu_set_t own;
+  ASSERT_EQ(sched_getaffinity(0, sizeof own, &own), 0);
+  const uint64_t all = CPU_COUNT(&own);
+  const std::pair<uint64_t, uint64_t> cases[] = {{0, all}, {1, 1}, {2, std::min<uint64_t>(2, all)}};
+  for (const auto& [processors, seen] : cases) {
+    Request.Limits.Processors = processors;
+    EXPECT_EQ(Run({"nproc"}).Code, 0) << processors;
+    EXPECT_EQ(Read("stdout"), std::to_string(seen) + "\n") << processors;
+  }
+  Request.Limits.Processors = 1;
+  EXPECT_EQ(Run({"taskset", "--cpu-list", "0-" + std::to_string(all - 1), "nproc"}).Code, 1);
+  EXPECT_THAT(Read("stderr"), HasSubstr("affinity"));
+}
+
 // What is written to a pipe or a socket stays in the kernel until it is read, out of every process's sight.
 TEST_F(Sandbox, ChargesAProgramAllThatItsPipesAndSocketsCanHoldAndRefusesItMoreThanItsShare) {
   const struct {
@@ -251,7 +268,7 @@ TEST_F(Sandbox, LeavesAProgramNoRoomInWhatItWasGivenOrInItsStreams) {
     for (const char* name : {"input.txt", "stdin"}) WriteFile(WorkArea + name, std::string(40 * Megabyte, 'x'));
     return Run({"program", way, "20"});
   };
-  for (const char* way : {"deletes-input", "writes-input", "unlocks-input", "writes-stdin", "reopens-stdin",
+  for (const char* way : {"writes-input", "unlocks-input", "unlocks-input-by-link", "writes-stdin", "reopens-stdin",
                           "reads-stdout", "reopens-stdout", "maps-stderr", "unlocks-stderr"}) {
     const TRunReport report = run(way);
     EXPECT_EQ(report.Ending, TEnding::Exited) << way;
@@ -259,17 +276,27 @@ TEST_F(Sandbox, LeavesAProgramNoRoomInWhatItWasGivenOrInItsStreams) {
   }
   // The pages of its input that it maps are resident, but they are no pages of its own file.
   EXPECT_EQ(run("maps-input").Ending, TEnding::OutOfMemory);
+  EXPECT_EQ(run("changes-own-mode").Code, 0);
   EXPECT_EQ(run("honest").Code, 0);
   EXPECT_EQ(Read("stdout"), "read\n");
 }
 
-// The run holds what it gave, so that a name which the supervisor cannot follow frees none of its room.
+// The run holds what it gave, so that a given file that the program deletes, renames or replaces frees none of its
+// room, even by a name that the supervisor cannot follow.
 TEST_F(Sandbox, ChargesAProgramForWhatItKeepsWhereAGivenFileWas) {
   Build("stores_out_of_sight.cpp");
   Request.Limits.MemoryBytes = 32 * Megabyte;
   Request.Limits.OutputBytes = 64 * Megabyte;
-  WriteFile(WorkArea + "input.txt", std::string(40 * Megabyte, 'x'));
-  EXPECT_EQ(Run({"program", "deletes-input-by-detour", "36"}).Ending, TEnding::OutOfMemory);
+  for (const char* way : {"deletes-input", "deletes-input-by-detour", "renames-input", "replaces-input"}) {
+    for (const auto& [megabytes, ending] : {std::pair{"20", TEnding::Exited}, {"36", TEnding::OutOfMemory}}) {
+      WriteFile(WorkArea + "input.txt", std::string(40 * Megabyte, 'x'));
+      const TRunReport report = Run({"program", way, megabytes});
+      EXPECT_EQ(report.Ending, ending) << way << " " << megabytes;
+      if (ending == TEnding::Exited) {
+        EXPECT_EQ(report.Code, 0) << way;
+      }
+    }
+  }
 }
 
 TEST_F(Sandbox, StopsOnRequestAndRunsAgainAfterwards) {

@@ -21,6 +21,9 @@ constexpr uint64_t SolverTasks = 64;
 // makes a pipe, and only a Java VM a pair, once: a solver is charged at most 1 MB for pipes, and a Java one 0.8 MB
 // more.
 constexpr uint64_t SolverPipes = 16;
+// All its threads count towards its time, so on more processors a run-time would charge it for larger pools of threads
+// and collectors: a solution costs the same on every judging machine only when each has one.
+constexpr uint64_t SolverProcessors = 1;
 // For compilers and checkers: more than any honest one needs, and less than would hurt the server. Their pipes and
 // socket pairs may be charged 4 MB and 3.3 MB.
 constexpr TRunLimits GenerousLimits{
@@ -33,7 +36,8 @@ TRunLimits LimitsOf(const TDebugger& runner, TRuntimeClass runtime) {
               .OutputBytes = SolverOutput,
               .Tasks = SolverTasks,
               .Pipes = SolverPipes,
-              .SocketPairs = runtime == TRuntimeClass::JavaVM ? 1U : 0U};
+              .SocketPairs = runtime == TRuntimeClass::JavaVM ? 1U : 0U,
+              .Processors = SolverProcessors};
   }
   limits.WallTime =
       runner.DebugLevel == TDebugLevel::Plain ? PlainRunTime : std::chrono::milliseconds(runner.TimeLimit);

@@ -69,10 +69,10 @@ inline constexpr TCallRow CallTable[] = {
     {SYS_symlink, TWatchedFunction::CreateHardLink, 1, 0},
     {SYS_symlinkat, TWatchedFunction::CreateHardLink, 2, 0},
     // The program owns every file of its run, and only their modes keep it from writing over its standard input or
-    // reading back its output.
-    {.Number = SYS_chmod, .Function = TWatchedFunction::SetFileAttributes, .Path = 0, .Refused = true},
-    {.Number = SYS_fchmodat, .Function = TWatchedFunction::SetFileAttributes, .Path = 1, .Refused = true},
-    {.Number = SYS_fchmod, .Function = TWatchedFunction::SetFileAttributes, .Refused = true},
+    // reading back its output: the supervisor changes the mode of the program's own files itself.
+    {SYS_chmod, TWatchedFunction::SetFileAttributes, 0},
+    {.Number = SYS_fchmodat, .Function = TWatchedFunction::SetFileAttributes, .Path = 1, .At = true},
+    {SYS_fchmod, TWatchedFunction::SetFileAttributes},
     {SYS_utime, TWatchedFunction::SetFileTime},
     {SYS_utimes, TWatchedFunction::SetFileTime},
     {SYS_futimesat, TWatchedFunction::SetFileTime},

@@ -26,6 +26,7 @@ namespace {
 //  - memfd_create, System V and POSIX IPC, fallocate, splice, tee and vmsplice, which hold memory or space that no
 //    limit counts;
 //  - seccomp, by which a program could answer its own calls before the tracer sees them;
+//  - sched_setaffinity, by which a program would take more processors than its run was given;
 //  - mounts, namespaces, keys, bpf, perf, userfaultfd and the other large surfaces of the kernel.
 // clang-format off
 constexpr int HarmlessCalls[] = {
@@ -37,7 +38,7 @@ constexpr int HarmlessCalls[] = {
     // Looking at files
     SYS_stat, SYS_fstat, SYS_lstat, SYS_newfstatat, SYS_statx, SYS_statfs, SYS_fstatfs, SYS_access, SYS_faccessat,
     SYS_faccessat2, SYS_readlink, SYS_readlinkat, SYS_getdents, SYS_getdents64, SYS_getcwd, SYS_chdir, SYS_fchdir,
-    SYS_umask,
+    SYS_umask, SYS_getxattr, SYS_lgetxattr, SYS_fgetxattr, SYS_listxattr, SYS_llistxattr, SYS_flistxattr,
     // Memory
     SYS_brk, SYS_munmap, SYS_mprotect, SYS_madvise, SYS_msync, SYS_mincore, SYS_membarrier,
     // Waiting

@@ -1,5 +1,6 @@
 #include "platform/confinement/helper/unResourceLimits.h"
 
+#include <sched.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -28,6 +29,23 @@ void Limit(__rlimit_resource resource, rlim_t value) {
   Checked(setrlimit(resource, &limit), "set a resource limit");
 }
 
+// Begins with the processor that the process is on, which the kernel picked as an idle one when it forked it: runs that
+// start side by side then spread over the machine rather than pile up on its first processors. The filter keeps the
+// program from choosing others.
+void LimitProcessors(uint64_t count) {
+  if (count == 0) return;
+  cpu_set_t allowed;
+  Checked(sched_getaffinity(0, sizeof allowed, &allowed), "read the processors of the run");
+  const int first = Checked(sched_getcpu(), "find the processor of the run");
+  cpu_set_t chosen;
+  CPU_ZERO(&chosen);
+  for (int step = 0; step < CPU_SETSIZE && static_cast<uint64_t>(CPU_COUNT(&chosen)) < count; ++step) {
+    const int processor = (first + step) % CPU_SETSIZE;
+    if (CPU_ISSET(processor, &allowed)) CPU_SET(processor, &chosen);
+  }
+  Checked(sched_setaffinity(0, sizeof chosen, &chosen), "bind the run to its processors");
+}
+
 }  // namespace
 
 void ApplyResourceLimits(const TRunLimits& limits) {
@@ -40,6 +58,7 @@ void ApplyResourceLimits(const TRunLimits& limits) {
   Limit(RLIMIT_MEMLOCK, 0);
   Limit(RLIMIT_CORE, NoCoreDump);
   Checked(setpriority(PRIO_PROCESS, 0, getpriority(PRIO_PROCESS, 0) + 1), "lower the priority");
+  LimitProcessors(limits.Processors);
 }
 
 }  // namespace velmarion

@@ -101,6 +101,13 @@ bool TRunFiles::IsGiven(const struct stat& file) const {
   });
 }
 
+bool TRunFiles::KeepsItsMode(const struct stat& file) const {
+  return IsGiven(file) || std::ranges::any_of(StandardStreams, [&](const TDescriptor& stream) {
+           const struct stat status = StatusOf(stream);
+           return status.st_ino == file.st_ino && status.st_dev == file.st_dev;
+         });
+}
+
 void TRunFiles::CopyStreamsOut() const {
   Export(StandardStreams[STDOUT_FILENO], Request.StdOutFile);
   Export(StandardStreams[STDERR_FILENO], Request.StdErrFile);

@@ -29,6 +29,8 @@ class TRunFiles {
   const TStreams& ProgramStreams() const { return ProgramStreamCopies; }
   // Whether the file is one of those that the program was given and may only read, under whatever name.
   bool IsGiven(const struct stat& file) const;
+  // Whether the program must leave the file's mode as the run set it: a given file, or a stream.
+  bool KeepsItsMode(const struct stat& file) const;
 
   // Only once no process of the program is left to change things meanwhile.
   void CopyStreamsOut() const;

@@ -109,24 +109,26 @@ void TStoppedCall::SetOpenMode(const TOpenMode& mode) {
 }
 
 void TStoppedCall::SpareFiles(const std::function<bool(const struct stat&)>& isKept) {
-  if (Row == nullptr) return;
-  const auto names = [&](std::optional<unsigned> path, bool followLink) {
-    const std::optional<struct stat> file = Examine(path, followLink);
-    return file && isKept(*file);
-  };
-  switch (Function()) {
-    case TWatchedFunction::CreateFile: {
-      const int flags = OpenFlags();
-      const bool changes = (flags & O_ACCMODE) != O_RDONLY || (flags & O_TRUNC) != 0;
-      if (changes && names(Row->Path, (flags & O_NOFOLLOW) == 0)) SetOpenMode({.Read = true});
-      return;
-    }
-    case TWatchedFunction::DeleteFile:
-    case TWatchedFunction::MoveFile:
-      if (names(Row->Path, false) || names(Row->SecondPath, false)) Refuse(EPERM);
-      return;
-    default: return;
-  }
+  if (Row == nullptr || Function() != TWatchedFunction::CreateFile) return;
+  const int flags = OpenFlags();
+  const bool changes = (flags & O_ACCMODE) != O_RDONLY || (flags & O_TRUNC) != 0;
+  if (!changes) return;
+  const std::optional<struct stat> file = Examine(Row->Path, (flags & O_NOFOLLOW) == 0);
+  if (file && isKept(*file)) SetOpenMode({.Read = true});
+}
+
+void TStoppedCall::ChangeMode(dev_t device, const std::function<bool(const struct stat&)>& isKept) {
+  if (Row == nullptr || Row->Function != TWatchedFunction::SetFileAttributes) return;
+  const bool named = Row->Path.has_value();
+  const std::string path = named ? Locate(Row->Path) : ProcessFile("fd/" + std::to_string(IntArgument(0)));
+  // The supervisor follows the name with rights of its own, and through /proc/self to its own descriptors, which hold
+  // none of the program's files but those that keep their modes.
+  const TDescriptor file(open(path.c_str(), O_PATH | O_CLOEXEC));
+  if (!file) return Refuse(errno);
+  struct stat status {};
+  if (fstat(file.Get(), &status) != 0 || status.st_dev != device || isKept(status)) return Refuse(EPERM);
+  const auto mode = static_cast<mode_t>(Argument(named ? *Row->Path + 1 : 1) & 07777);
+  Skip(chmod(("/proc/self/fd/" + std::to_string(file.Get())).c_str(), mode) == 0 ? 0 : -errno);
 }
 
 // A copy between two regular files of one file system holds no pipe, and the kernel refuses copy_file_range any other
@@ -199,17 +201,20 @@ std::string TStoppedCall::ReadPath(std::optional<unsigned> position) const {
   return text.data();
 }
 
+// The supervisor shares the program's root, but not its current directory or its descriptors.
+std::string TStoppedCall::Locate(std::optional<unsigned> position) const {
+  std::string name = ReadPath(position);
+  if (name.empty() || name.starts_with('/')) return name;
+  const int directory = Row->At ? IntArgument(*position - 1) : AT_FDCWD;
+  return ProcessFile(directory == AT_FDCWD ? "cwd/" : "fd/" + std::to_string(directory) + "/") + name;
+}
+
 std::optional<struct stat> TStoppedCall::Examine(std::optional<unsigned> position, bool followLink) const {
-  const std::string name = ReadPath(position);
-  if (name.empty()) return std::nullopt;
-  // The supervisor shares the program's root, but not its current directory or its descriptors.
-  std::string path = name;
-  if (!name.starts_with('/')) {
-    const int directory = Row->At ? IntArgument(*position - 1) : AT_FDCWD;
-    path = ProcessFile(directory == AT_FDCWD ? "cwd/" : "fd/" + std::to_string(directory) + "/") + name;
-  }
+  const std::string path = Locate(position);
   struct stat status {};
-  if (fstatat(AT_FDCWD, path.c_str(), &status, followLink ? 0 : AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
+  if (path.empty() || fstatat(AT_FDCWD, path.c_str(), &status, followLink ? 0 : AT_SYMLINK_NOFOLLOW) != 0) {
+    return std::nullopt;
+  }
   return status;
 }
 
@@ -234,9 +239,9 @@ std::string TStoppedCall::ProcessFile(const std::string& name) const {
   return "/proc/" + std::to_string(Thread) + "/" + name;
 }
 
-void TStoppedCall::Refuse(int error) {
+void TStoppedCall::Skip(int64_t result) {
   Registers.orig_rax = -1;  // no such call: the kernel skips it and returns rax
-  Registers.rax = -error;
+  Registers.rax = result;
   StoreRegisters();
 }
 

@@ -33,14 +33,17 @@ class TStoppedCall {
 
   void SetOpenMode(const TOpenMode& mode);
   // Leaves the files that `isKept` picks as they are, under whatever name the call gives them: an open that would
-  // change one only reads it, and deleting or replacing one fails.
+  // change one only reads it.
   void SpareFiles(const std::function<bool(const struct stat&)>& isKept);
+  // Carries out a change of mode itself, on the file that the call names at this moment, so that no other thread can
+  // put another file in its place meanwhile. The files that `isKept` picks, and all beyond the device, keep theirs.
+  void ChangeMode(dev_t device, const std::function<bool(const struct stat&)>& isKept);
   // Turns sendfile into the copy between regular files that it does, or makes it fail as for descriptors it cannot use.
   void CopyInsteadOfSendfile();
   // Makes the call fail if it is one that no program may make.
   void RefuseIfUnsafe();
   // Makes it fail with the error, which the kernel could have given.
-  void Refuse(int error);
+  void Refuse(int error) { Skip(-error); }
 
  private:
   explicit TStoppedCall(pid_t thread) : Thread(thread) {}
@@ -51,12 +54,16 @@ class TStoppedCall {
   TWatchedFunction Function() const;
   bool IsLocalSocketCall() const;
   std::string ReadPath(std::optional<unsigned> position) const;
+  // The name by which the supervisor finds what the program names; empty when it names nothing.
+  std::string Locate(std::optional<unsigned> position) const;
   // What a path names where the program looks it up; nothing when it leads nowhere.
   std::optional<struct stat> Examine(std::optional<unsigned> position, bool followLink) const;
   std::optional<struct stat> ExamineDescriptor(int descriptor) const;
   bool Appends(int descriptor) const;
   // A file of the thread's in /proc.
   std::string ProcessFile(const std::string& name) const;
+  // In place of the call, which returns the result.
+  void Skip(int64_t result);
   void StoreRegisters();
 
   pid_t Thread;

@@ -182,8 +182,10 @@ void TSupervisor::OnCall(pid_t thread) {
   }
   if (!Request.Watched.empty() && !ServerAllows(*stopped)) return End(TEnding::Forbidden);
   // Honest programs open for writing what they only read, on every test and whatever the policy. It is the mode of a
-  // given file and the run's hold on it that keep its room, so a name that changes after this look gains nothing.
+  // given file and the run's hold on it that keep its room, so a name that changes after this look gains nothing, and
+  // the program may as well delete or rename what it was given.
   if (!Request.FilesWritable) stopped->SpareFiles([this](const struct stat& file) { return Files.IsGiven(file); });
+  stopped->ChangeMode(RunDevice, [this](const struct stat& file) { return Files.KeepsItsMode(file); });
   stopped->CopyInsteadOfSendfile();
   stopped->RefuseIfUnsafe();
 }

@@ -54,8 +54,9 @@ TEST_F(WatchedCalls, AreJudgedByTheModeTheRunnerAndTheDebugLevel) {
   EXPECT_EQ(Call(Native, "socket", TDebugLevel::Debugged), "40");
   EXPECT_EQ(Call(Custom, "connect"), "40");
   Configuration.StrictSV = false;
-  // Allowed; but a file that a program was given stays as it was.
-  EXPECT_EQ(Call(Native, "rename"), "40");
+  // Allowed. The run holds a file that a program was given, which may lose its name but keeps its mode.
+  EXPECT_EQ(Call(Native, "rename"), "+new");
+  EXPECT_EQ(Call(Native, "chmod"), "40");
   EXPECT_EQ(Call(DotNet, "socket"), "WS2_32!socket");
 }
 

@@ -66,8 +66,22 @@ bool Try(const char* way, size_t megabytes) {
     const std::string directory = "/dev/fd/" + std::to_string(open(".", O_PATH | O_DIRECTORY));
     return unlink((directory + "/input.txt").c_str()) == 0 && Keep(megabytes);
   }
+  if (is("renames-input")) return rename("input.txt", "moved.txt") == 0 && Keep(megabytes);
+  if (is("replaces-input")) {
+    const int file = open("mine", O_RDWR | O_CREAT | O_TRUNC, 0600);
+    return file >= 0 && Fill(file, megabytes) && rename("mine", "input.txt") == 0;
+  }
   if (is("writes-input")) return Store(open("input.txt", O_RDWR | O_TRUNC), megabytes);
   if (is("unlocks-input")) return chmod("input.txt", 0700) == 0 && Store(open("input.txt", O_RDWR), megabytes);
+  if (is("unlocks-input-by-link")) {
+    return link("input.txt", "alias") == 0 && chmod("alias", 0700) == 0 && Store(open("alias", O_RDWR), megabytes);
+  }
+  // As a copy that keeps the mode of what it copies does.
+  if (is("changes-own-mode")) {
+    const int file = open("mine", O_RDWR | O_CREAT | O_TRUNC, 0600);
+    return file >= 0 && fchmod(file, 0400) == 0 && open("mine", O_RDWR) < 0 && chmod("mine", 0600) == 0 &&
+           open("mine", O_RDWR) >= 0;
+  }
   if (is("writes-stdin")) return Store(STDIN_FILENO, megabytes);
   if (is("reopens-stdin")) return Store(open("/proc/self/fd/0", O_RDWR), megabytes);
   if (is("reads-stdout")) return Store(STDOUT_FILENO, megabytes);
