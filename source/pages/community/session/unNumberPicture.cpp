@@ -34,8 +34,9 @@ bool SpendNumber(TProducer& page, bool& right) {
 void AddNumberRow(TForm& form, const TNumber& number) {
   const std::string picture =
       fmt::format(R"(<img src="{}" alt="" width="150" height="50" border="0" />)", NumberContentUrl(number));
-  form.TextRow({picture}, "nvalue", "",
-               {.Class = "edit165", .Hint = {"введите цифрры с картинки", "enter digits from the picture"}, .MaxLength = 4});
+  form.TextRow(
+      {picture}, "nvalue", "",
+      {.Class = "edit165", .Hint = {"введите цифрры с картинки", "enter digits from the picture"}, .MaxLength = 4});
   form.HiddenField("nid", IntToHexText(number.FID));
 }
 

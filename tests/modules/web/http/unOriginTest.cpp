@@ -117,7 +117,8 @@ class OriginOfAForm : public testing::Test {
     Configuration = {};
   }
 
-  static TIdHTTPResponseInfoFromApache Post(std::initializer_list<std::pair<std::string_view, std::string_view>> headers) {
+  static TIdHTTPResponseInfoFromApache Post(
+      std::initializer_list<std::pair<std::string_view, std::string_view>> headers) {
     auto request = Request(headers);
     request.Command = "POST";
     request.Document = "/en/about";
@@ -147,18 +148,18 @@ TEST_F(OriginOfAForm, RefusedIsNotServedAndTheLogSaysWhereItCameFrom) {
   };
   for (const auto& [fetchSite, host, forwardedHost, origin, line] : cases) {
     const size_t logged = ProduceLog().size();
-    const auto response = Post({{"Sec-Fetch-Site", fetchSite}, {"Host", host}, {"X-Forwarded-Host", forwardedHost},
-                                {"Origin", origin}});
+    const auto response =
+        Post({{"Sec-Fetch-Site", fetchSite}, {"Host", host}, {"X-Forwarded-Host", forwardedHost}, {"Origin", origin}});
     EXPECT_EQ(response.Location, "/en/error-err-20b") << origin;
     EXPECT_EQ(response.Content, "") << origin;
     EXPECT_THAT(ProduceLog().substr(logged),
-                testing::HasSubstr(fmt::format("ip=10.0.0.5 note=not from this site: {}\r\nPOST /about\r\nuname=Mallory\r\n",
-                                               line)));
+                testing::HasSubstr(
+                    fmt::format("ip=10.0.0.5 note=not from this site: {}\r\nPOST /about\r\nuname=Mallory\r\n", line)));
   }
 
   // The same proxy, once it names the Host that it received.
-  const auto own = Post({{"Host", "10.0.0.9:8080"}, {"X-Forwarded-Host", "judge.school.ru"},
-                         {"Origin", "http://judge.school.ru"}});
+  const auto own =
+      Post({{"Host", "10.0.0.9:8080"}, {"X-Forwarded-Host", "judge.school.ru"}, {"Origin", "http://judge.school.ru"}});
   EXPECT_EQ(own.Content, "stored");
 }
 

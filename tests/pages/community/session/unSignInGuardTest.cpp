@@ -45,8 +45,7 @@ TEST(SignInGuard, KeepsEachAccountAndAddressApart) {
   EXPECT_EQ(guard.Take(7, Home, Start), 0ms);
 
   // Another address of the same IPv6 network is the same machine.
-  for (int i = 0; i < Tries; ++i)
-    (void)guard.Take(7, Machine("2001:db8::" + std::to_string(i + 1)), Start);
+  for (int i = 0; i < Tries; ++i) (void)guard.Take(7, Machine("2001:db8::" + std::to_string(i + 1)), Start);
   EXPECT_GT(guard.Take(7, Machine("2001:db8::ffff:1"), Start), 0ms);
   EXPECT_EQ(guard.Take(7, Machine("2001:db8:0:1::1"), Start), 0ms);
 }
