@@ -196,7 +196,7 @@ def test_a_picture_lets_one_try_past_an_address_where_others_guess(site, admin):
     russian = Visitor.from_address(site, HALL)
     russian.language = "ru"
     page = russian.try_sign_in(ivan.id, "right")
-    assert HELD_AT_ADDRESS_RU.fullmatch(page.message) and "введите цифрры с картинки" in page
+    assert HELD_AT_ADDRESS_RU.fullmatch(page.message) and "введите цифры с картинки" in page
     nid, digits = russian.read_picture(page)
     assert (russian.try_sign_in(ivan.id, "right", (nid, misread(digits))).message ==
             "Цифры с картинки неверны. Введите пароль и цифры ещё раз")

@@ -36,7 +36,7 @@ void AddNumberRow(TForm& form, const TNumber& number) {
       fmt::format(R"(<img src="{}" alt="" width="150" height="50" border="0" />)", NumberContentUrl(number));
   form.TextRow(
       {picture}, "nvalue", "",
-      {.Class = "edit165", .Hint = {"введите цифрры с картинки", "enter digits from the picture"}, .MaxLength = 4});
+      {.Class = "edit165", .Hint = {"введите цифры с картинки", "enter digits from the picture"}, .MaxLength = 4});
   form.HiddenField("nid", IntToHexText(number.FID));
 }
 

@@ -3,14 +3,9 @@
 #include <initializer_list>
 #include <utility>
 
-#include "modules/core/unConfiguration.h"
-#include "modules/core/unLog.h"
 #include "modules/web/http/unOrigin.h"
 #include "modules/web/producers/unProducer.h"
-#include "modules/web/unDispatcher.h"
-#include "modules/web/unServices.h"
-#include "platform/unFiles.h"
-#include "support/unTestDatabase.h"
+#include "support/unServedPages.h"
 
 namespace velmarion {
 namespace {
@@ -103,20 +98,8 @@ class TStoringPR final : public TProducer {
   void Serve() override { Write("stored"); }
 };
 
-class OriginOfAForm : public testing::Test {
+class OriginOfAForm : public TServedPagesTest {
  protected:
-  OriginOfAForm() {
-    Configuration.RootDirectory = Database.Directory.Path();
-    Engine = std::make_unique<TEngine>(Database.File, "SYSDBA", "");
-    ConfigProcessed = true;
-  }
-
-  ~OriginOfAForm() override {
-    ConfigProcessed = false;
-    Engine.reset();
-    Configuration = {};
-  }
-
   static TIdHTTPResponseInfoFromApache Post(
       std::initializer_list<std::pair<std::string_view, std::string_view>> headers) {
     auto request = Request(headers);
@@ -124,14 +107,8 @@ class OriginOfAForm : public testing::Test {
     request.Document = "/en/about";
     request.RemoteIP = "10.0.0.5";
     request.Params.Add("uname", "Mallory");
-    TIdHTTPResponseInfoFromApache response;
-    DispatchRequest({&PageClass<TStoringPR>, 1}, request, response);
-    return response;
+    return Serve({&PageClass<TStoringPR>, 1}, request);
   }
-
-  std::string ProduceLog() const { return ReadFile(Database.Directory / ProduceLogName).value_or(""); }
-
-  TTestDatabase Database;
 };
 
 // The log says what the request said of where it came from, so that a forgery is told from a proxy in front that
