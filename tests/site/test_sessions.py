@@ -15,14 +15,16 @@ from harness.actions.users import picture_digits
 # The digest of "47" in the form that older databases hold.
 OLD_DIGEST = "899A475E6D20958C"
 
-# A browser held by its own wrong passwords, and a machine at whose address others have spent an account's tries.
 HELD = re.compile(r"Too many wrong passwords\. Try again in (\d+) s")
-HELD_AT_ADDRESS = re.compile(r"Too many wrong passwords from your address\. Type the password and the digits from the "
-                             r"picture, or try again in (\d+) s")
-HELD_AT_ADDRESS_RU = re.compile(r"С вашего адреса ввели слишком много неверных паролей\. Введите пароль и цифры с "
-                                r"картинки или попробуйте снова через (\d+) с")
-WRONG_DIGITS = "Digits from the picture are wrong. Type the password and the digits once more"
+HELD_RU = re.compile(r"Слишком много неверных паролей\. Попробуйте снова через (\d+) с")
+WRONG_DIGITS = "Digits from the picture are wrong. Try once more"
+PAST_THE_WAIT = "To sign in without waiting, type the password and the digits from the picture"
 HALL = "127.0.0.2"
+
+
+def held_at_address(page, held=HELD):
+    """Others at the address have spent the account's tries: the visitor may wait, or read a picture back."""
+    return held.fullmatch(page.message) and page.soup.select_one("#m_nvalue")
 
 
 def test_a_user_signs_in_and_out(guest):
@@ -103,11 +105,11 @@ def test_guessing_a_password_is_held_to_a_few_tries_a_minute(site, admin):
     guesser = Visitor(site)
     guesses = [guesser.try_sign_in(ivan.id, f"guess {number}").message for number in range(8)]
     assert guesses[:5] == ["Wrong password"] * 5
-    assert all(0 < int(HELD_AT_ADDRESS.fullmatch(message)[1]) <= 15 for message in guesses[5:]), guesses
+    assert all(0 < int(HELD.fullmatch(message)[1]) <= 15 for message in guesses[5:]), guesses
 
     # The right password is refused before it is checked; elsewhere its owner signs in at once.
-    assert HELD_AT_ADDRESS.fullmatch(guesser.try_sign_in(ivan.id, "right").message)
-    assert HELD_AT_ADDRESS_RU.fullmatch(Visitor(site, "ru").try_sign_in(ivan.id, "right").message)
+    assert held_at_address(guesser.try_sign_in(ivan.id, "right"))
+    assert held_at_address(Visitor(site, "ru").try_sign_in(ivan.id, "right"), HELD_RU)
     Visitor.from_address(site, "127.0.0.2").sign_in(ivan.id, "right")
     assert Visitor(site).try_sign_in(admin.id, "quill").location
 
@@ -118,10 +120,10 @@ def test_the_owner_signs_in_while_his_address_is_under_attack(site, admin):
     owner, laptop = Visitor(site).sign_in(ivan.id, "right"), Visitor(site).sign_in(ivan.id, "right")
     attacker = Visitor(site)
     guesses = [attacker.try_sign_in(ivan.id, f"guess {number}").message for number in range(7)]
-    assert guesses[:5] == ["Wrong password"] * 5 and all(HELD_AT_ADDRESS.fullmatch(each) for each in guesses[5:])
+    assert guesses[:5] == ["Wrong password"] * 5 and all(HELD.fullmatch(each) for each in guesses[5:]), guesses
 
     owner.sign_in(ivan.id, "right")
-    assert HELD_AT_ADDRESS.fullmatch(Visitor(site).try_sign_in(ivan.id, "right").message)
+    assert held_at_address(Visitor(site).try_sign_in(ivan.id, "right"))
 
     # A cookie that the site did not give for this account is no cookie: its own signature under another account's
     # name, or one changed digit.
@@ -130,18 +132,17 @@ def test_the_owner_signs_in_while_his_address_is_under_attack(site, admin):
     own = admin.session.cookies[f"velmarionbrowser{admin.id:x}"]
     for forged in [changed, own, "", cookie.split(".")[0]]:
         attacker.session.cookies.set(f"velmarionbrowser{ivan.id:x}", forged)
-        assert HELD_AT_ADDRESS.fullmatch(attacker.try_sign_in(ivan.id, "right").message), forged
+        assert held_at_address(attacker.try_sign_in(ivan.id, "right")), forged
 
     # Wrong passwords from the owner's browser hold that browser only, which no picture helps past.
     guesses = [owner.try_sign_in(ivan.id, f"slip {number}").message for number in range(6)]
     assert guesses[:5] == ["Wrong password"] * 5 and HELD.fullmatch(guesses[5]), guesses
     page = owner.try_sign_in(ivan.id, "right")
-    assert HELD.fullmatch(page.message) and not page.soup.select("#m_nvalue")
+    assert HELD.fullmatch(page.message) and not page.soup.select("#m_nvalue") and PAST_THE_WAIT not in page
     laptop.sign_in(ivan.id, "right")
     russian = Visitor(site, "ru")
     russian.session.cookies = owner.session.cookies
-    assert re.fullmatch(r"Слишком много неверных паролей\. Попробуйте снова через \d+ с",
-                        russian.try_sign_in(ivan.id, "right").message)
+    assert HELD_RU.fullmatch(russian.try_sign_in(ivan.id, "right").message)
 
 
 def misread(digits):
@@ -157,7 +158,7 @@ def test_a_picture_lets_one_try_past_an_address_where_others_guess(site, admin):
     answers = [guesser.try_sign_in(ivan.id, f"guess {number}") for number in range(6)]
     assert [page.message for page in answers[:5]] == ["Wrong password"] * 5
     page = answers[5]
-    assert HELD_AT_ADDRESS.fullmatch(page.message)
+    assert held_at_address(page) and PAST_THE_WAIT in page
     drawn = guesser.get(page.soup.select_one("img[src*='/numbercontent-nid-']")["src"])
     assert drawn.headers["Content-Type"] == "image/bmp" and len(drawn.content) == 23254
 
@@ -191,15 +192,14 @@ def test_a_picture_lets_one_try_past_an_address_where_others_guess(site, admin):
     time.sleep(wait)
     assert owner.try_sign_in(ivan.id, "right", owner.read_picture(page)).location == "/en/"
     # The owner's sign-in gave the guesser nothing back.
-    assert HELD_AT_ADDRESS.fullmatch(guesser.try_sign_in(ivan.id, "guess").message)
+    assert held_at_address(guesser.try_sign_in(ivan.id, "guess"))
 
     russian = Visitor.from_address(site, HALL)
     russian.language = "ru"
     page = russian.try_sign_in(ivan.id, "right")
-    assert HELD_AT_ADDRESS_RU.fullmatch(page.message) and "введите цифры с картинки" in page
+    assert HELD_RU.fullmatch(page.message) and "Чтобы войти без ожидания, введите пароль и цифры с картинки" in page
     nid, digits = russian.read_picture(page)
-    assert (russian.try_sign_in(ivan.id, "right", (nid, misread(digits))).message ==
-            "Цифры с картинки неверны. Введите пароль и цифры ещё раз")
+    assert russian.try_sign_in(ivan.id, "right", (nid, misread(digits))).message == "Цифры с картинки неверны. Введите ещё раз"
 
 
 def test_in_the_browser_a_first_sign_in_where_another_guesses_goes_through_the_picture(site, admin):
@@ -209,7 +209,7 @@ def test_in_the_browser_a_first_sign_in_where_another_guesses_goes_through_the_p
     answers, signed_in = [], threading.Event()
 
     def guess():
-        answers.append((time.monotonic(), guesser.try_sign_in(olga.id, f"guess {len(answers)}").message))
+        answers.append((time.monotonic(), guesser.try_sign_in(olga.id, f"guess {len(answers)}")))
 
     def guess_until_signed_in():
         while not signed_in.is_set():
@@ -222,7 +222,7 @@ def test_in_the_browser_a_first_sign_in_where_another_guesses_goes_through_the_p
             wait_until(lambda: len(answers) > 5)
             with Relay(site, HALL) as hall, Browser(hall) as fresh:
                 fresh.sign_in("Olga Smirnova", "right")
-                fresh.wait_for("Too many wrong passwords from your address")
+                fresh.wait_for(PAST_THE_WAIT)
                 picture = "document.querySelector(\"img[src*='/numbercontent-nid-']\")"
                 assert fresh.run(f"return {picture}.naturalWidth") == 154
                 for read, then in [(misread, "Digits from the picture are wrong"),
@@ -238,9 +238,9 @@ def test_in_the_browser_a_first_sign_in_where_another_guesses_goes_through_the_p
         guess()
 
     # The guesser's tries were hashed no more often than the throttle allows, before the sign-in and after it.
-    hashed = [started for started, message in answers if message == "Wrong password"]
+    hashed = [started for started, page in answers if page.message == "Wrong password"]
     assert len(hashed) <= 5 + (answers[-1][0] - answers[0][0]) // 15 + 1, answers
-    assert all(HELD_AT_ADDRESS.fullmatch(message) for _, message in answers if message != "Wrong password"), answers
+    assert all(held_at_address(page) for _, page in answers if page.message != "Wrong password"), answers
 
 
 def test_a_sign_out_link_without_the_present_anchor_asks_first(site, user):

@@ -31,12 +31,10 @@ bool SpendNumber(TProducer& page, bool& right) {
   return true;
 }
 
-void AddNumberRow(TForm& form, const TNumber& number) {
+void AddNumberRow(TForm& form, const TNumber& number, TText hint) {
   const std::string picture =
       fmt::format(R"(<img src="{}" alt="" width="150" height="50" border="0" />)", NumberContentUrl(number));
-  form.TextRow(
-      {picture}, "nvalue", "",
-      {.Class = "edit165", .Hint = {"введите цифры с картинки", "enter digits from the picture"}, .MaxLength = 4});
+  form.TextRow({picture}, "nvalue", "", {.Class = "edit165", .Hint = hint, .MaxLength = 4});
   form.HiddenField("nid", IntToHexText(number.FID));
 }
 

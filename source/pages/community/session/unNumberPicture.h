@@ -18,7 +18,11 @@ bool AnswersNumber(const TProducer& page);
 // spends the number, right or wrong: of all requests that answer one number, only the first may be right.
 [[nodiscard]] bool SpendNumber(TProducer& page, bool& right);
 
-// The picture, the field for its digits, and the number in a hidden field.
-void AddNumberRow(TForm& form, const TNumber& number);
+constexpr TText WrongDigits = {"Цифры с картинки неверны. Введите ещё раз.",
+                               "Digits from the picture are wrong. Try once more."};
+
+// The picture, the field for its digits with `hint` under it, and the number in a hidden field.
+void AddNumberRow(TForm& form, const TNumber& number,
+                  TText hint = {"введите цифры с картинки", "enter digits from the picture"});
 
 }  // namespace velmarion

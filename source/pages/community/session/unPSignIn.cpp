@@ -53,11 +53,14 @@ class TSignInPR final : public TFormedPageProducer {
     if (AnswersNumber(*this) && !SpendNumber(*this, pictureRead)) return ReportPageError(*this);
     TSignInTry attempt(Target.FID, GetCookie(BrowserCookieName(Target.FID)), Request.RemoteIP);
     const TTimeSpan wait = attempt.Take(CreatedAt, pictureRead);
-    if (wait > TTimeSpan::zero() && !attempt.WantsPicture()) return AskToWait(wait);
-    if (wait > TTimeSpan::zero()) return AskForPicture(HeldMessage(wait, pictureRead));
+    if (wait > TTimeSpan::zero()) {
+      if (!attempt.WantsPicture()) return Ask(TTab::Users, "upassword", WaitMessage(wait));
+      if (AnswersNumber(*this) && !pictureRead) return AskForPicture("nvalue", WrongDigits);
+      return AskForPicture("upassword", WaitMessage(wait));
+    }
     if (!CheckPassword(password, Target.FPASSCRYPT)) {
       const TText wrong = {"Неверный пароль.", "Wrong password."};
-      return attempt.WantsPicture() ? AskForPicture(Text(wrong)) : AskAgain("upassword", wrong);
+      return attempt.WantsPicture() ? AskForPicture("upassword", wrong) : AskAgain("upassword", wrong);
     }
     attempt.Succeeded();
 
@@ -99,34 +102,18 @@ class TSignInPR final : public TFormedPageProducer {
 
   void AskAgain(std::string_view field, TText message) { Ask(TTab::Users, field, Text(message)); }
 
-  void AskToWait(TTimeSpan wait) { Ask(TTab::Users, "upassword", WaitMessage(wait)); }
-
-  static long long Seconds(TTimeSpan wait) { return std::chrono::ceil<std::chrono::seconds>(wait).count(); }
-
   std::string WaitMessage(TTimeSpan wait) const {
     return Text({"Слишком много неверных паролей. Попробуйте снова через {} с.",
                  "Too many wrong passwords. Try again in {} s."},
-                Seconds(wait));
+                std::chrono::ceil<std::chrono::seconds>(wait).count());
   }
 
-  // Others at the visitor's address have spent the account's tries, and the visitor may be its owner.
-  std::string HeldMessage(TTimeSpan wait, bool pictureRead) const {
-    if (pictureRead) return WaitMessage(wait);
-    if (AnswersNumber(*this)) {
-      return Text({"Цифры с картинки неверны. Введите пароль и цифры ещё раз.",
-                   "Digits from the picture are wrong. Type the password and the digits once more."});
-    }
-    return Text({"С вашего адреса ввели слишком много неверных паролей. Введите пароль и цифры с картинки или "
-                 "попробуйте снова через {} с.",
-                 "Too many wrong passwords from your address. Type the password and the digits from the picture, or "
-                 "try again in {} s."},
-                Seconds(wait));
-  }
-
-  void AskForPicture(std::string message) {
+  // Others at the visitor's address may have spent the account's tries, and the visitor may be its owner.
+  void AskForPicture(std::string_view field, TText message) { AskForPicture(field, Text(message)); }
+  void AskForPicture(std::string_view field, const std::string& message) {
     if (!CreateNumber(*this, Picture)) return ReportPageError(*this);
     ShowsPicture = true;
-    Ask(TTab::Users, "upassword", std::move(message));
+    Ask(TTab::Users, field, message);
   }
 
   void WriteTitle() override { WriteSiteTitle(Text(Title)); }
@@ -141,7 +128,11 @@ class TSignInPR final : public TFormedPageProducer {
     form.SelectRow({"Имя*", "Name*"}, "uid", UserOptions(Users, Target.FID),
                    {.Class = "edit165", .OnChange = "setFocus('m_upassword');"});
     form.PasswordRow({"Пароль*", "Password*"}, "upassword", {.Class = "edit165"});
-    if (ShowsPicture) AddNumberRow(form, Picture);
+    if (ShowsPicture) {
+      AddNumberRow(form, Picture,
+                   {"Чтобы войти без ожидания, введите пароль и цифры с картинки",
+                    "To sign in without waiting, type the password and the digits from the picture"});
+    }
     form.Row({}, SubmitButton("OK", "button100"));
     Write(form);
   }

@@ -36,12 +36,8 @@ class TSignUpPR final : public TUserFormProducer {
     Edited.FBANREASON =
         TextIf(AutoBan.IsOn(), "Дождитесь утверждения вашего аккаунта<br />Wait for your account to be approved");
 
-    const bool created =
-        CheckNameGiven() && CheckPasswords() &&
-        Check(DigitsAreRight, "nvalue",
-              {"Цифры с картинки неверны. Введите ещё раз.", "Digits from the picture are wrong. Try once more."},
-              TTab::None) &&
-        CreateAccount();
+    const bool created = CheckNameGiven() && CheckPasswords() &&
+                         Check(DigitsAreRight, "nvalue", WrongDigits, TTab::None) && CreateAccount();
     if (!created) return;
     if (!AutoBan.IsOn()) return EnterSite(*this, Edited);
     SetUserIdCookie(*this, Edited);
