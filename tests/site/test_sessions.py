@@ -4,14 +4,27 @@ import concurrent.futures
 import itertools
 import re
 import threading
+import time
 
 from selenium.webdriver.common.by import By
 
-from harness import Browser, Elsewhere, Errors, Visitor, wait_until
+from harness import Browser, Elsewhere, Errors, Relay, Visitor, wait_until
 from harness.actions.attempts import listed_ids
+from harness.actions.users import picture_digits
 
 # The digest of "47" in the form that older databases hold.
 OLD_DIGEST = "899A475E6D20958C"
+
+HELD = re.compile(r"Too many wrong passwords\. Try again in (\d+) s")
+HELD_RU = re.compile(r"Слишком много неверных паролей\. Попробуйте снова через (\d+) с")
+WRONG_DIGITS = "Digits from the picture are wrong. Try once more"
+PAST_THE_WAIT = "To sign in without waiting, type the password and the digits from the picture"
+HALL = "127.0.0.2"
+
+
+def held_at_address(page, held=HELD):
+    """Others at the address have spent the account's tries: the visitor may wait, or read a picture back."""
+    return held.fullmatch(page.message) and page.soup.select_one("#m_nvalue")
 
 
 def test_a_user_signs_in_and_out(guest):
@@ -92,13 +105,11 @@ def test_guessing_a_password_is_held_to_a_few_tries_a_minute(site, admin):
     guesser = Visitor(site)
     guesses = [guesser.try_sign_in(ivan.id, f"guess {number}").message for number in range(8)]
     assert guesses[:5] == ["Wrong password"] * 5
-    held = re.compile(r"Too many wrong passwords\. Try again in (\d+) s")
-    assert all(0 < int(held.fullmatch(message)[1]) <= 15 for message in guesses[5:]), guesses
+    assert all(0 < int(HELD.fullmatch(message)[1]) <= 15 for message in guesses[5:]), guesses
 
     # The right password is refused before it is checked; elsewhere its owner signs in at once.
-    assert held.fullmatch(guesser.try_sign_in(ivan.id, "right").message)
-    assert re.fullmatch(r"Слишком много неверных паролей\. Попробуйте снова через \d+ с",
-                        Visitor(site, "ru").try_sign_in(ivan.id, "right").message)
+    assert held_at_address(guesser.try_sign_in(ivan.id, "right"))
+    assert held_at_address(Visitor(site, "ru").try_sign_in(ivan.id, "right"), HELD_RU)
     Visitor.from_address(site, "127.0.0.2").sign_in(ivan.id, "right")
     assert Visitor(site).try_sign_in(admin.id, "quill").location
 
@@ -108,12 +119,11 @@ def test_the_owner_signs_in_while_his_address_is_under_attack(site, admin):
     ivan = admin.create_user("Ivan Petrov", password="right")
     owner, laptop = Visitor(site).sign_in(ivan.id, "right"), Visitor(site).sign_in(ivan.id, "right")
     attacker = Visitor(site)
-    held = re.compile(r"Too many wrong passwords\. Try again in \d+ s")
     guesses = [attacker.try_sign_in(ivan.id, f"guess {number}").message for number in range(7)]
-    assert guesses[:5] == ["Wrong password"] * 5 and all(held.fullmatch(each) for each in guesses[5:]), guesses
+    assert guesses[:5] == ["Wrong password"] * 5 and all(HELD.fullmatch(each) for each in guesses[5:]), guesses
 
     owner.sign_in(ivan.id, "right")
-    assert held.fullmatch(Visitor(site).try_sign_in(ivan.id, "right").message)
+    assert held_at_address(Visitor(site).try_sign_in(ivan.id, "right"))
 
     # A cookie that the site did not give for this account is no cookie: its own signature under another account's
     # name, or one changed digit.
@@ -122,15 +132,115 @@ def test_the_owner_signs_in_while_his_address_is_under_attack(site, admin):
     own = admin.session.cookies[f"velmarionbrowser{admin.id:x}"]
     for forged in [changed, own, "", cookie.split(".")[0]]:
         attacker.session.cookies.set(f"velmarionbrowser{ivan.id:x}", forged)
-        assert held.fullmatch(attacker.try_sign_in(ivan.id, "right").message), forged
+        assert held_at_address(attacker.try_sign_in(ivan.id, "right")), forged
 
-    # Wrong passwords from the owner's browser hold that browser only.
+    # Wrong passwords from the owner's browser hold that browser only, which no picture helps past.
     guesses = [owner.try_sign_in(ivan.id, f"slip {number}").message for number in range(6)]
-    assert guesses[:5] == ["Wrong password"] * 5 and held.fullmatch(guesses[5]), guesses
-    assert held.fullmatch(owner.try_sign_in(ivan.id, "right").message)
+    assert guesses[:5] == ["Wrong password"] * 5 and HELD.fullmatch(guesses[5]), guesses
+    page = owner.try_sign_in(ivan.id, "right")
+    assert HELD.fullmatch(page.message) and not page.soup.select("#m_nvalue") and PAST_THE_WAIT not in page
     laptop.sign_in(ivan.id, "right")
-    assert re.fullmatch(r"Слишком много неверных паролей\. Попробуйте снова через \d+ с",
-                        Visitor(site, "ru").try_sign_in(ivan.id, "right").message)
+    russian = Visitor(site, "ru")
+    russian.session.cookies = owner.session.cookies
+    assert HELD_RU.fullmatch(russian.try_sign_in(ivan.id, "right").message)
+
+
+def misread(digits):
+    """Other digits than the picture's, each of which is 2 to 9."""
+    return "".join(str(11 - int(digit)) for digit in digits)
+
+
+def test_a_picture_lets_one_try_past_an_address_where_others_guess(site, admin):
+    """Each picture answers once, at the address that it was drawn for; a guesser who reads them all gets a few more
+    tries at once and then waits, and so does the owner who comes after him, but not longer."""
+    ivan = admin.create_user("Ivan Sokolov", password="right")
+    guesser = Visitor.from_address(site, HALL)
+    answers = [guesser.try_sign_in(ivan.id, f"guess {number}") for number in range(6)]
+    assert [page.message for page in answers[:5]] == ["Wrong password"] * 5
+    page = answers[5]
+    assert held_at_address(page) and PAST_THE_WAIT in page
+    drawn = guesser.get(page.soup.select_one("img[src*='/numbercontent-nid-']")["src"])
+    assert drawn.headers["Content-Type"] == "image/bmp" and len(drawn.content) == 23254
+
+    # Wrong digits open nothing and cost no hash, even with the right password, and spend the picture.
+    nid, digits = picture = guesser.read_picture(page)
+    page = guesser.try_sign_in(ivan.id, "right", (nid, misread(digits)))
+    assert page.message == WRONG_DIGITS and not page.location
+    assert guesser.try_sign_in(ivan.id, "right", picture).message == WRONG_DIGITS
+    read = guesser.read_picture(page)
+    assert guesser.try_sign_in(ivan.id, "guess", read).message == "Wrong password"
+    assert guesser.try_sign_in(ivan.id, "right", read).message == WRONG_DIGITS
+    # A picture drawn for another address, which is held as well.
+    elsewhere = Visitor(site)
+    for number in range(6):
+        page = elsewhere.try_sign_in(ivan.id, f"guess {number}")
+    assert guesser.try_sign_in(ivan.id, "right", elsewhere.read_picture(page)).message == WRONG_DIGITS
+
+    # Whoever reads every picture gets the pictures' own ten tries at once (one of them went above), and then one
+    # each few seconds; so does the owner who comes after him, and he waits no longer.
+    page = guesser.try_sign_in(ivan.id, "guess")
+    answers = []
+    for number in range(12):
+        page = guesser.try_sign_in(ivan.id, f"read {number}", guesser.read_picture(page))
+        answers.append(page.message)
+    assert answers.count("Wrong password") == 9 and HELD.fullmatch(answers[-1]), answers
+    owner = Visitor.from_address(site, HALL)
+    page = owner.try_sign_in(ivan.id, "right")
+    page = owner.try_sign_in(ivan.id, "right", owner.read_picture(page))
+    wait = int(HELD.fullmatch(page.message)[1])
+    assert 0 < wait <= 6
+    time.sleep(wait)
+    assert owner.try_sign_in(ivan.id, "right", owner.read_picture(page)).location == "/en/"
+    # The owner's sign-in gave the guesser nothing back.
+    assert held_at_address(guesser.try_sign_in(ivan.id, "guess"))
+
+    russian = Visitor.from_address(site, HALL)
+    russian.language = "ru"
+    page = russian.try_sign_in(ivan.id, "right")
+    assert HELD_RU.fullmatch(page.message) and "Чтобы войти без ожидания, введите пароль и цифры с картинки" in page
+    nid, digits = russian.read_picture(page)
+    assert russian.try_sign_in(ivan.id, "right", (nid, misread(digits))).message == "Цифры с картинки неверны. Введите ещё раз"
+
+
+def test_in_the_browser_a_first_sign_in_where_another_guesses_goes_through_the_picture(site, admin):
+    """A hall's fresh machine at the start of a contest, at the address from which somebody guesses at the account."""
+    olga = admin.create_user("Olga Smirnova", password="right")
+    guesser = Visitor.from_address(site, HALL)
+    answers, signed_in = [], threading.Event()
+
+    def guess():
+        answers.append((time.monotonic(), guesser.try_sign_in(olga.id, f"guess {len(answers)}")))
+
+    def guess_until_signed_in():
+        while not signed_in.is_set():
+            guess()
+            time.sleep(0.2)
+
+    with concurrent.futures.ThreadPoolExecutor(1) as pool:
+        guessing = pool.submit(guess_until_signed_in)
+        try:
+            wait_until(lambda: len(answers) > 5)
+            with Relay(site, HALL) as hall, Browser(hall) as fresh:
+                fresh.sign_in("Olga Smirnova", "right")
+                fresh.wait_for(PAST_THE_WAIT)
+                picture = "document.querySelector(\"img[src*='/numbercontent-nid-']\")"
+                assert fresh.run(f"return {picture}.naturalWidth") == 154
+                for read, then in [(misread, "Digits from the picture are wrong"),
+                                   (str, "Olga Smirnova User's own page")]:
+                    nid = fresh.driver.find_element(By.ID, "m_nid").get_attribute("value")
+                    fresh.fill(upassword="right", nvalue=read(picture_digits(site, nid)))
+                    fresh.go("OK")
+                    assert then in fresh.text()
+        finally:
+            signed_in.set()
+        guessing.result()
+    for _ in range(5):
+        guess()
+
+    # The guesser's tries were hashed no more often than the throttle allows, before the sign-in and after it.
+    hashed = [started for started, page in answers if page.message == "Wrong password"]
+    assert len(hashed) <= 5 + (answers[-1][0] - answers[0][0]) // 15 + 1, answers
+    assert all(held_at_address(page) for _, page in answers if page.message != "Wrong password"), answers
 
 
 def test_a_sign_out_link_without_the_present_anchor_asks_first(site, user):

@@ -2,14 +2,11 @@
 
 #include <stdexcept>
 
-#include "modules/core/unConfiguration.h"
-#include "modules/core/unLog.h"
 #include "modules/core/unLogBudget.h"
 #include "modules/web/producers/unProducer.h"
 #include "modules/web/unDispatcher.h"
 #include "modules/web/unServices.h"
-#include "platform/unFiles.h"
-#include "support/unTestDatabase.h"
+#include "support/unServedPages.h"
 
 namespace velmarion {
 namespace {
@@ -28,30 +25,12 @@ class TFailingPR final : public TProducer {
   }
 };
 
-class TDispatcherTest : public testing::Test {
+class TDispatcherTest : public TServedPagesTest {
  protected:
-  TDispatcherTest() {
-    Configuration.RootDirectory = Database.Directory.Path();
-    Engine = std::make_unique<TEngine>(Database.File, "SYSDBA", "");
-    ConfigProcessed = true;
-  }
-
-  ~TDispatcherTest() override {
-    ConfigProcessed = false;
-    Engine.reset();
-    Configuration = {};
-  }
-
   static TIdHTTPResponseInfoFromApache Get(const std::string& path) {
     TIdHTTPRequestInfoFromApache request{.Command = "GET", .Document = path, .RemoteIP = "10.0.0.5"};
-    TIdHTTPResponseInfoFromApache response;
-    DispatchRequest({&PageClass<TFailingPR>, 1}, request, response);
-    return response;
+    return Serve({&PageClass<TFailingPR>, 1}, request);
   }
-
-  std::string ProduceLog() const { return ReadFile(Database.Directory / ProduceLogName).value_or(""); }
-
-  TTestDatabase Database;
 };
 
 TEST_F(TDispatcherTest, AFailedPageAnswersOnlyWithTheWayToTheErrorPage) {

@@ -9,6 +9,7 @@
 #include "modules/web/panels/unAccountPanels.h"
 #include "modules/web/producers/unPageProducer.h"
 #include "pages/community/session/unBrowserCookie.h"
+#include "pages/community/session/unNumberPicture.h"
 #include "pages/community/session/unSession.h"
 #include "pages/community/session/unSignInGuard.h"
 #include "pages/community/unCommunityPages.h"
@@ -47,18 +48,25 @@ class TSignInPR final : public TFormedPageProducer {
     const bool found = (!LoggedOn || RenewSession(*this, User)) && Step(IgnoreStreamEof(Executor.UserGetByID(Target)));
     if (!found) return ReportPageError(*this);
     if (!Target.Loaded) return AskAgain("uid", {"Неверный пользователь.", "Wrong username."});
-    // A try that is refused costs no hash, which is slow on purpose.
-    const std::optional<std::string> browser = BrowserNameIn(Target.FID, GetCookie(BrowserCookieName(Target.FID)));
-    const std::string source = browser ? TSignInGuard::Browser(*browser) : TSignInGuard::Machine(Request.RemoteIP);
-    const TTimeSpan wait = SignInGuard().Take(Target.FID, source, CreatedAt);
-    if (wait > TTimeSpan::zero()) return AskToWait(wait);
-    if (!CheckPassword(password, Target.FPASSCRYPT))
-      return AskAgain("upassword", {"Неверный пароль.", "Wrong password."});
-    SignInGuard().Forget(Target.FID, source);
+    // Neither a try that is refused nor a picture read wrong costs a hash, which is slow on purpose.
+    bool pictureRead = false;
+    if (AnswersNumber(*this) && !SpendNumber(*this, pictureRead)) return ReportPageError(*this);
+    TSignInTry attempt(Target.FID, GetCookie(BrowserCookieName(Target.FID)), Request.RemoteIP);
+    const TTimeSpan wait = attempt.Take(CreatedAt, pictureRead);
+    if (wait > TTimeSpan::zero()) {
+      if (!attempt.WantsPicture()) return Ask(TTab::Users, "upassword", WaitMessage(wait));
+      if (AnswersNumber(*this) && !pictureRead) return AskForPicture("nvalue", WrongDigits);
+      return AskForPicture("upassword", WaitMessage(wait));
+    }
+    if (!CheckPassword(password, Target.FPASSCRYPT)) {
+      const TText wrong = {"Неверный пароль.", "Wrong password."};
+      return attempt.WantsPicture() ? AskForPicture("upassword", wrong) : AskAgain("upassword", wrong);
+    }
+    attempt.Succeeded();
 
     if (!ReplaceOldDigest(password) || !RenewSession(*this, Target)) return ReportPageError(*this);
     if (Target.FBANNED != 0) return AskAgain("upassword", {BanMessage()});
-    KeepBrowser(browser);
+    KeepBrowser(attempt.Browser());
     EnterSite(*this, Target);
   }
 
@@ -94,12 +102,18 @@ class TSignInPR final : public TFormedPageProducer {
 
   void AskAgain(std::string_view field, TText message) { Ask(TTab::Users, field, Text(message)); }
 
-  void AskToWait(TTimeSpan wait) {
-    const auto seconds = std::chrono::ceil<std::chrono::seconds>(wait).count();
-    Ask(TTab::Users, "upassword",
-        Text({"Слишком много неверных паролей. Попробуйте снова через {} с.",
-              "Too many wrong passwords. Try again in {} s."},
-             seconds));
+  std::string WaitMessage(TTimeSpan wait) const {
+    return Text({"Слишком много неверных паролей. Попробуйте снова через {} с.",
+                 "Too many wrong passwords. Try again in {} s."},
+                std::chrono::ceil<std::chrono::seconds>(wait).count());
+  }
+
+  // Others at the visitor's address may have spent the account's tries, and the visitor may be its owner.
+  void AskForPicture(std::string_view field, TText message) { AskForPicture(field, Text(message)); }
+  void AskForPicture(std::string_view field, const std::string& message) {
+    if (!CreateNumber(*this, Picture)) return ReportPageError(*this);
+    ShowsPicture = true;
+    Ask(TTab::Users, field, message);
   }
 
   void WriteTitle() override { WriteSiteTitle(Text(Title)); }
@@ -114,6 +128,11 @@ class TSignInPR final : public TFormedPageProducer {
     form.SelectRow({"Имя*", "Name*"}, "uid", UserOptions(Users, Target.FID),
                    {.Class = "edit165", .OnChange = "setFocus('m_upassword');"});
     form.PasswordRow({"Пароль*", "Password*"}, "upassword", {.Class = "edit165"});
+    if (ShowsPicture) {
+      AddNumberRow(form, Picture,
+                   {"Чтобы войти без ожидания, введите пароль и цифры с картинки",
+                    "To sign in without waiting, type the password and the digits from the picture"});
+    }
     form.Row({}, SubmitButton("OK", "button100"));
     Write(form);
   }
@@ -121,6 +140,8 @@ class TSignInPR final : public TFormedPageProducer {
   TDirective SignUpAllowed{Recycle, SIGNUPALLOW};
   TUsersPack Users{Recycle};
   TUser Target{Recycle};
+  TNumber Picture{Recycle};
+  bool ShowsPicture = false;
 };
 
 }  // namespace

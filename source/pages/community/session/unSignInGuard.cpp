@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "pages/community/session/unBrowserCookie.h"
 #include "platform/unAddress.h"
 
 namespace velmarion {
@@ -21,9 +22,9 @@ TTimeSpan TSignInGuard::Take(int userId, const std::string& source, TDateTime no
   TDateTime& allBack = found->second;
   allBack = std::max(allBack, now);
   // The try is refused when taking it would put all the tries more than a full budget away.
-  const TTimeSpan wait = (allBack + Period) - (now + Tries * Period);
+  const TTimeSpan wait = (allBack + Budget.Period) - (now + Budget.Tries * Budget.Period);
   if (wait > TTimeSpan::zero()) return wait;
-  allBack = allBack + Period;
+  allBack = allBack + Budget.Period;
   return TTimeSpan::zero();
 }
 
@@ -47,6 +48,30 @@ void TSignInGuard::MakeRoom(TDateTime now) {
 TSignInGuard& SignInGuard() {
   static TSignInGuard guard;
   return guard;
+}
+
+TSignInGuard& PictureGuard() {
+  static TSignInGuard guard(TSignInGuard::Pictures);
+  return guard;
+}
+
+TSignInTry::TSignInTry(int userId, std::string_view cookie, std::string_view address, TSignInGuard& plain,
+                       TSignInGuard& pictures)
+    : UserId(userId),
+      BrowserName(BrowserNameIn(userId, cookie)),
+      Source(BrowserName ? TSignInGuard::Browser(*BrowserName) : TSignInGuard::Machine(address)),
+      Plain(plain),
+      Pictures(pictures) {}
+
+TTimeSpan TSignInTry::Take(TDateTime now, bool pictureRead) {
+  const TTimeSpan wait = Plain.Take(UserId, Source, now);
+  Held = wait > TTimeSpan::zero();
+  if (!WantsPicture() || !pictureRead) return wait;
+  return Pictures.Take(UserId, Source, now);
+}
+
+void TSignInTry::Succeeded() {
+  if (!Held) Plain.Forget(UserId, Source);
 }
 
 }  // namespace velmarion

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,13 +17,23 @@
 
 namespace velmarion {
 
+// A few tries at once, then one more for each period: the owner waits at most one period for a try of his own.
+struct TSignInBudget {
+  int Tries;
+  TTimeSpan Period;
+};
+
 class TSignInGuard {
  public:
-  // A few tries at once, then one more for each period: the owner waits at most one period for a try of his own.
-  static constexpr int Tries = 5;
-  static constexpr TTimeSpan Period = std::chrono::seconds(15);
+  static constexpr TSignInBudget Plain = {5, std::chrono::seconds(15)};
+  // Of the tries that a picture read back lets past a machine that is held. A person needs longer than a period to
+  // read a picture and type it with a password, so that one who guesses cannot keep the budget empty for the owner,
+  // while a program that reads pictures gets no more than these.
+  static constexpr TSignInBudget Pictures = {10, std::chrono::seconds(6)};
   // Keys that vary in name and address take no more than this; the oldest is forgotten first.
   static constexpr std::size_t MaxKeys = 4096;
+
+  explicit TSignInGuard(TSignInBudget budget = Plain) : Budget(budget) {}
 
   // Whose tries a budget counts: those of one machine, or those of one browser, by the name that its cookie gives it.
   static std::string Machine(std::string_view address);
@@ -35,6 +46,8 @@ class TSignInGuard {
 
   std::size_t KeyCount() const;
 
+  const TSignInBudget Budget;
+
  private:
   using TKey = std::pair<int, std::string>;
 
@@ -45,7 +58,36 @@ class TSignInGuard {
   std::map<TKey, TDateTime> AllBackAt;
 };
 
-// The one that the sign-in page asks.
+// The two that the sign-in page asks.
 TSignInGuard& SignInGuard();
+TSignInGuard& PictureGuard();
+
+// One try at the password of an account, taken as the sign-in page takes it, before the hash: out of the budget of
+// the browser when it brings the cookie that the site gave it for the account, else out of its machine's; and when
+// the machine is held, out of the pictures' budget if the visitor has read a picture back.
+class TSignInTry {
+ public:
+  // `cookie` is what the browser brought under BrowserCookieName(userId), if anything.
+  TSignInTry(int userId, std::string_view cookie, std::string_view address, TSignInGuard& plain = SignInGuard(),
+             TSignInGuard& pictures = PictureGuard());
+
+  // Zero when the password may be hashed, else how long it is until the next try.
+  [[nodiscard]] TTimeSpan Take(TDateTime now, bool pictureRead);
+  // Whether a picture read back would let the try through, or might after the time that Take gave.
+  bool WantsPicture() const { return !BrowserName && Held; }
+  // The browser's name in its cookie, when the cookie was the site's.
+  const std::optional<std::string>& Browser() const { return BrowserName; }
+  // After the right password. Tries that a picture let through are not given back, since the machine's budget is
+  // still spent by whoever spent it.
+  void Succeeded();
+
+ private:
+  const int UserId;
+  const std::optional<std::string> BrowserName;
+  const std::string Source;
+  TSignInGuard& Plain;
+  TSignInGuard& Pictures;
+  bool Held = false;
+};
 
 }  // namespace velmarion

@@ -1,9 +1,11 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <initializer_list>
 #include <utility>
 
 #include "modules/web/http/unOrigin.h"
+#include "modules/web/producers/unProducer.h"
+#include "support/unServedPages.h"
 
 namespace velmarion {
 namespace {
@@ -86,10 +88,56 @@ TEST(Origin, BehindAProxyTheBrowsersOwnWordOrTheForwardedHostDecides) {
   }
 }
 
-TEST(Origin, DescribesTheSenderOnOneLine) {
-  EXPECT_EQ(DescribeSender(Request({{"Host", "127.0.0.1:8080"}, {"Origin", "http://evil.example"}})),
-            "Sec-Fetch-Site=(none) Host=127.0.0.1:8080 X-Forwarded-Host=(none) Origin=http://evil.example "
-            "Referer=(none)");
+// Would store the form that it is sent.
+class TStoringPR final : public TProducer {
+ public:
+  using TProducer::TProducer;
+  static constexpr auto Accepts = IsAboutPath;
+
+ private:
+  void Serve() override { Write("stored"); }
+};
+
+class OriginOfAForm : public TServedPagesTest {
+ protected:
+  static TIdHTTPResponseInfoFromApache Post(
+      std::initializer_list<std::pair<std::string_view, std::string_view>> headers) {
+    auto request = Request(headers);
+    request.Command = "POST";
+    request.Document = "/en/about";
+    request.RemoteIP = "10.0.0.5";
+    request.Params.Add("uname", "Mallory");
+    return Serve({&PageClass<TStoringPR>, 1}, request);
+  }
+};
+
+// The log says what the request said of where it came from, so that a forgery is told from a proxy in front that
+// passes on too little.
+TEST_F(OriginOfAForm, RefusedIsNotServedAndTheLogSaysWhereItCameFrom) {
+  const struct {
+    std::string_view fetchSite, host, forwardedHost, origin, line;
+  } cases[] = {
+      {"cross-site", "127.0.0.1:8080", "", "http://evil.example",
+       "Sec-Fetch-Site=cross-site Host=127.0.0.1:8080 X-Forwarded-Host=(none) Origin=http://evil.example "
+       "Referer=(none)"},
+      {"", "10.0.0.9:8080", "", "http://judge.school.ru",
+       "Sec-Fetch-Site=(none) Host=10.0.0.9:8080 X-Forwarded-Host=(none) Origin=http://judge.school.ru Referer=(none)"},
+  };
+  for (const auto& [fetchSite, host, forwardedHost, origin, line] : cases) {
+    const size_t logged = ProduceLog().size();
+    const auto response =
+        Post({{"Sec-Fetch-Site", fetchSite}, {"Host", host}, {"X-Forwarded-Host", forwardedHost}, {"Origin", origin}});
+    EXPECT_EQ(response.Location, "/en/error-err-20b") << origin;
+    EXPECT_EQ(response.Content, "") << origin;
+    EXPECT_THAT(ProduceLog().substr(logged),
+                testing::HasSubstr(
+                    fmt::format("ip=10.0.0.5 note=not from this site: {}\r\nPOST /about\r\nuname=Mallory\r\n", line)));
+  }
+
+  // The same proxy, once it names the Host that it received.
+  const auto own =
+      Post({{"Host", "10.0.0.9:8080"}, {"X-Forwarded-Host", "judge.school.ru"}, {"Origin", "http://judge.school.ru"}});
+  EXPECT_EQ(own.Content, "stored");
 }
 
 }  // namespace
