@@ -23,6 +23,6 @@ constexpr TText WrongDigits = {"Цифры с картинки неверны. �
 
 // The picture, the field for its digits with `hint` under it, and the number in a hidden field.
 void AddNumberRow(TForm& form, const TNumber& number,
-                  TText hint = {"введите цифры с картинки", "enter digits from the picture"});
+                  TText hint = {"введите цифрры с картинки", "enter digits from the picture"});
 
 }  // namespace velmarion
