@@ -43,6 +43,21 @@ std::weak_ordering CompareBy(std::string_view left, std::string_view right, auto
                                                 [&](char a, char b) { return key(Byte(a)) <=> key(Byte(b)); });
 }
 
+// The letters of the upper half, from 0x80. The one byte that the code page leaves undefined stands for the control
+// character of the same number, as it does in Latin-1, so that every byte has a letter.
+constexpr std::array<char16_t, 128> UpperHalf = [] {
+  std::array<char16_t, 128> letters = {
+      u'\u0402', u'\u0403', u'\u201A', u'\u0453', u'\u201E', u'\u2026', u'\u2020', u'\u2021', u'\u20AC', u'\u2030',
+      u'\u0409', u'\u2039', u'\u040A', u'\u040C', u'\u040B', u'\u040F', u'\u0452', u'\u2018', u'\u2019', u'\u201C',
+      u'\u201D', u'\u2022', u'\u2013', u'\u2014', u'\u0098', u'\u2122', u'\u0459', u'\u203A', u'\u045A', u'\u045C',
+      u'\u045B', u'\u045F', u'\u00A0', u'\u040E', u'\u045E', u'\u0408', u'\u00A4', u'\u0490', u'\u00A6', u'\u00A7',
+      u'\u0401', u'\u00A9', u'\u0404', u'\u00AB', u'\u00AC', u'\u00AD', u'\u00AE', u'\u0407', u'\u00B0', u'\u00B1',
+      u'\u0406', u'\u0456', u'\u0491', u'\u00B5', u'\u00B6', u'\u00B7', u'\u0451', u'\u2116', u'\u0454', u'\u00BB',
+      u'\u0458', u'\u0405', u'\u0455', u'\u0457'};
+  for (int i = 0; i < 64; ++i) letters[64 + i] = static_cast<char16_t>(u'\u0410' + i);  // А to я, in order
+  return letters;
+}();
+
 // The length of the UTF-8 sequence at the start of `text`, or 0 when it is none: overlong forms, surrogates and code
 // points beyond U+10FFFF included.
 size_t Utf8SequenceLength(std::string_view text) {
@@ -122,6 +137,25 @@ std::optional<std::string> Utf8ToText(std::string_view text) {
   iconv_close(converter);
   if (inLeft != 0) return std::nullopt;
   result.resize(result.size() - outLeft);
+  return result;
+}
+
+std::string TextToUtf8(std::string_view text) {
+  std::string result;
+  result.reserve(text.size() * 2);
+  for (const char letter : text) {
+    const char16_t code = Byte(letter) < 0x80 ? Byte(letter) : UpperHalf[Byte(letter) - 0x80];
+    if (code < 0x80) {
+      result += static_cast<char>(code);
+    } else if (code < 0x800) {
+      result += static_cast<char>(0xC0 | code >> 6);
+      result += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+      result += static_cast<char>(0xE0 | code >> 12);
+      result += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+      result += static_cast<char>(0x80 | (code & 0x3F));
+    }
+  }
   return result;
 }
 

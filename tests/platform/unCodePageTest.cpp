@@ -33,6 +33,16 @@ TEST(CodePage, FollowsTheStrongestLocaleVariable) {
   EXPECT_EQ(GetLocaleAnsiCodePage(), 1252);
 }
 
+// There and back through the system's own converter, which knows every byte but the undefined one.
+TEST(CodePage, GivesEveryByteAUtf8Letter) {
+  for (int byte = 1; byte < 256; ++byte) {
+    const std::string letter(1, static_cast<char>(byte));
+    if (byte == 0x98) continue;
+    EXPECT_EQ(Utf8ToText(TextToUtf8(letter)), letter) << byte;
+  }
+  EXPECT_EQ(TextToUtf8("Итог\x98\r\n€"), "\xD0\x98\xD1\x82\xD0\xBE\xD0\xB3\xC2\x98\r\n\xE2\x82\xAC");
+}
+
 TEST(StringList, TheFirstLineOfANameCounts) {
   TStringList list;
   list.Add("bare");

@@ -118,12 +118,15 @@ TEST_P(TLanguageTest, GetsTheVerdictThatTheSampleIsNamedAfter) {
 INSTANTIATE_TEST_SUITE_P(, TLanguageTest, testing::Values("cpp", "dpr", "java", "cs", "py", "rb", "php"),
                          [](const auto& each) { return each.param; });
 
+// Tests that ask for the sum in words, and answer so.
+constexpr const char* InRussian =
+    "update DTEST set FINPUTTXT = 'сумма' || ascii_char(10) || FINPUTTXT, FPATTERNTXT = 'Сумма: ' || FPATTERNTXT";
+
 // Every text of the site is windows-1251: the sources, and the tests that they read and are compared with.
 class TRussianTextTest : public TJudgingTest, public testing::WithParamInterface<std::string> {
  protected:
   void SetUp() override {
-    Change(
-        "update DTEST set FINPUTTXT = 'сумма' || ascii_char(10) || FINPUTTXT, FPATTERNTXT = 'Сумма: ' || FPATTERNTXT");
+    Change(InRussian);
     ASSERT_EQ(BuildChecker("checker_of_words.cpp"), VAccept) << Report;
   }
 
@@ -144,27 +147,52 @@ TEST_F(TRussianTextTest, AnInterpretedSourceMayBeginWithAByteOrderMark) {
     ExpectAccepted(sample, "\xEF\xBB\xBF");
 }
 
-// Editors save UTF-8, with a byte order mark or without, and a capital И holds the one byte that windows-1251 lacks.
-// Where a source declares UTF-8, it is then what it says.
-TEST_F(TRussianTextTest, ASourceSavedInUtf8IsReadSo) {
+// Editors save UTF-8, often behind a byte order mark, which says so in every language; Python and Ruby have a
+// declaration too. A capital И holds the one byte that windows-1251 lacks.
+TEST_F(TRussianTextTest, ASourceSavedInUtf8IsReadSoWhereItSaysSo) {
+  constexpr std::string_view Mark = "\xEF\xBB\xBF";
   const struct {
     const char* sample;
     std::string_view comment;
-  } cases[] = {{"accepted_in_russian.cpp", "// Итог"},
-               {"accepted_in_russian.dpr", "{ Итог }"},
-               {"accepted_in_russian.java", "// Итог"},
-               {"accepted_in_russian.cs", "// Итог"},
-               {"accepted_in_russian.py", "# Итог"},
-               {"accepted_in_russian.rb", "# Итог"},
-               {"accepted_in_russian.php", "// Итог"},
-               {"accepted_in_russian_though_it_claims_utf8.py", "# Итог"},
-               {"accepted_in_russian_though_it_claims_utf8.rb", "# Итог"}};
+    std::string_view mark;
+  } cases[] = {{"accepted_in_russian.cpp", "// Итог", Mark},
+               {"accepted_in_russian.dpr", "{ Итог }", Mark},
+               {"accepted_in_russian.java", "// Итог", Mark},
+               {"accepted_in_russian.cs", "// Итог", Mark},
+               {"accepted_in_russian.py", "# Итог", Mark},
+               {"accepted_in_russian.rb", "# Итог", Mark},
+               {"accepted_in_russian.php", "// Итог", Mark},
+               {"accepted_in_russian_though_it_claims_utf8.py", "# Итог", Mark},
+               {"accepted_in_russian_though_it_claims_utf8.rb", "# Итог", Mark},
+               {"accepted_in_russian_though_it_claims_utf8.py", "# Итог", ""},
+               {"accepted_in_russian_though_it_claims_utf8.rb", "# Итог", ""}};
+  for (const auto& [sample, comment, mark] : cases) {
+    const std::string text = std::string(mark) + InUtf8(Source(sample) + std::string(comment) + "\n");
+    TAttempt& attempt = Submit(FirstProblemId, UserId, SyntaxOf(sample), text);
+    EXPECT_EQ(Judge(attempt), VAccept) << sample << (mark.empty() ? "\n" : " with a byte order mark\n") << Report;
+  }
+}
+
+// Without a mark or a declaration a source is the site's windows-1251, where every byte is text: what an editor saved
+// in UTF-8 stops no compiler, and its program's texts go out as they stand, so it suits tests saved in UTF-8.
+TEST_F(TJudgingTest, ASourceThatSaysNothingIsTakenByteForByte) {
+  const struct {
+    const char* sample;
+    std::string_view comment;
+  } cases[] = {{"accepted.cpp", "// Итог"}, {"accepted.dpr", "{ Итог }"}, {"accepted.java", "// Итог"},
+               {"accepted.cs", "// Итог"},  {"accepted.py", "# Итог"},    {"accepted.rb", "# Итог"},
+               {"accepted.php", "// Итог"}};
   for (const auto& [sample, comment] : cases) {
-    const std::string text = InUtf8(Source(sample) + std::string(comment) + "\n");
-    for (const std::string_view mark : {"", "\xEF\xBB\xBF"}) {
-      TAttempt& attempt = Submit(FirstProblemId, UserId, SyntaxOf(sample), std::string(mark) + text);
-      EXPECT_EQ(Judge(attempt), VAccept) << sample << (mark.empty() ? "\n" : " with a byte order mark\n") << Report;
-    }
+    std::string text = Source(sample);
+    text.insert(text.find('\n') + 1, InUtf8(std::string(comment) + "\n"));
+    EXPECT_EQ(Judge(Submit(FirstProblemId, UserId, SyntaxOf(sample), text)), VAccept) << sample << "\n" << Report;
+  }
+
+  Change(InUtf8(InRussian));
+  ASSERT_EQ(BuildChecker("checker_of_words.cpp"), VAccept) << Report;
+  for (const char* sample : {"accepted_in_russian.cpp", "accepted_in_russian.php"}) {
+    TAttempt& attempt = Submit(FirstProblemId, UserId, SyntaxOf(sample), InUtf8(Source(sample)));
+    EXPECT_EQ(Judge(attempt), VAccept) << sample << "\n" << Report;
   }
 }
 

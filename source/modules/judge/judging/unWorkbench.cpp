@@ -24,12 +24,21 @@ int WithMargin(int limit) {
   return static_cast<int>(std::clamp<int64_t>(Margin * limit, 0, INT_MAX));
 }
 
-// The form sends windows-1251, while an editor saves UTF-8, often behind a byte order mark, which some compilers take
-// for text. Either way a compiler is given what the site keeps everywhere else: windows-1251, without the mark.
-std::string AsTheSiteKeepsIt(std::string_view source) {
+// javac's windows-1251 refuses the byte that the code page leaves undefined, which a capital И saved in UTF-8 holds, so
+// Java is told to read UTF-8, and is given its source so.
+bool ReadsUtf8(const TCompiler& compiler) { return compiler.CompileLine1.find("-encoding UTF-8") != std::string::npos; }
+
+// A leading byte order mark says UTF-8, and some compilers take it for text: the rest is read so, and given in the
+// site's windows-1251 like any other text. A source without it is windows-1251 already and is given as it was sent,
+// so that its program's texts go out as they stand and an earlier submission keeps its verdict.
+std::string ForTheCompiler(const TCompiler& compiler, std::string_view source) {
   constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-  if (source.starts_with(ByteOrderMark)) source.remove_prefix(ByteOrderMark.size());
-  return Utf8ToText(source).value_or(std::string(source));
+  const bool utf8 = ReadsUtf8(compiler);
+  if (source.starts_with(ByteOrderMark)) {
+    source.remove_prefix(ByteOrderMark.size());
+    if (std::optional<std::string> text = Utf8ToText(source)) return utf8 ? std::string(source) : *std::move(text);
+  }
+  return utf8 ? TextToUtf8(source) : std::string(source);
 }
 
 void SetTool(TDebugger& runner, TRunMode mode, TDebugLevel level) {
@@ -75,7 +84,7 @@ TOutcome TWorkbench::Build(const TCompiler& compiler, std::string_view name, std
                            const std::stop_token& stop) {
   const auto named = [&](const std::string& text) { return ReplaceSolverName(text, name); };
   ProgramFiles = {named(compiler.SourceFile)};
-  SaveWorkFile(ProgramFiles.front(), AsTheSiteKeepsIt(source));
+  SaveWorkFile(ProgramFiles.front(), ForTheCompiler(compiler, source));
 
   const TOutcome compiled = Compile(named(compiler.CompileLine1), named(compiler.TargetFile1), CompilerFiles, stop);
   return compiled == VAccept ? Compile(named(compiler.CompileLine2), named(compiler.TargetFile2), LinkerFiles, stop)

@@ -53,14 +53,14 @@ constexpr TCandidate Candidates[] = {
     {Cpp, "Clang", "solver.cpp", {"clang++", CppArguments}},
     // A unit from ../utils is compiled into the work area, since its own folder cannot be written.
     {Pas, "Free Pascal", "solver.dpr", {"fpc", "-Sh -Sd -dONLINE_JUDGE -Fu../utils -FU. -osolver.exe solver.dpr"}},
-    // Texts are windows-1251 everywhere, so a source is read as such and a program reads and writes its streams so.
-    // The one byte that the code page leaves undefined, which no form sends, is then a compilation error.
+    // Texts are windows-1251 everywhere, and a program reads and writes its streams so. Its source alone is compiled
+    // from a UTF-8 copy, since javac's own windows-1251 stops at the byte that the code page leaves undefined.
     // The small young generation keeps garbage from counting against the memory limit, and without its performance
     // data the machine touches no files.
     {Java,
      "Java Development Kit",
      "solver.java",
-     {"javac", "-J-XX:-UsePerfData -J-XX:+UseSerialGC -J-XX:TieredStopAtLevel=1 -encoding windows-1251 -g solver.java"},
+     {"javac", "-J-XX:-UsePerfData -J-XX:+UseSerialGC -J-XX:TieredStopAtLevel=1 -encoding UTF-8 -g solver.java"},
      "solver.class",
      {"java",
       "-XX:+UseSerialGC -Xms8m -Xmn4m -XX:-UsePerfData -XX:+ExitOnOutOfMemoryError -Xss32m "
