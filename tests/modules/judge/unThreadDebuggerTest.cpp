@@ -245,9 +245,13 @@ TEST_F(TJudgingTest, AProgramsStreamsTakeEveryByteAndEveryLetter) {
   EXPECT_THAT(Report, HasSubstr("ValueError: no arrow in windows-1251: \\u2192"));
 }
 
-// The program is run as the file it is, and not through a wrapper that it could tell.
+// The program is run as the file it is, and not through a wrapper that it could tell. What follows its end is read from
+// that file, in which a source that declares UTF-8 is longer than its text in the site's code page.
 TEST_F(TJudgingTest, ARubyProgramReadsWhatFollowsItsEnd) {
-  EXPECT_EQ(Judge(Send("accepted_reading_its_data.rb")), VAccept) << Report;
+  constexpr const char* Sample = "accepted_reading_its_data.rb";
+  EXPECT_EQ(Judge(Send(Sample)), VAccept) << Report;
+  const std::string declared = "# encoding: utf-8\n" + InUtf8("# Итог\n" + Source(Sample));
+  EXPECT_EQ(Judge(Submit(FirstProblemId, UserId, SyntaxOf(Sample), declared)), VAccept) << Report;
 }
 
 // Correct solutions that ask the system for more than they use, or for a shortcut.
