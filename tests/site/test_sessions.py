@@ -150,6 +150,10 @@ def misread(digits):
     return "".join(str(11 - int(digit)) for digit in digits)
 
 
+def misread_picture(picture):
+    return picture._replace(digits=misread(picture.digits))
+
+
 def test_a_picture_lets_one_try_past_an_address_where_others_guess(site, admin):
     """Each picture answers once, at the address that it was drawn for; a guesser who reads them all gets a few more
     tries at once and then waits, and so does the owner who comes after him, but not longer."""
@@ -163,8 +167,8 @@ def test_a_picture_lets_one_try_past_an_address_where_others_guess(site, admin):
     assert drawn.headers["Content-Type"] == "image/bmp" and len(drawn.content) == 23254
 
     # Wrong digits open nothing and cost no hash, even with the right password, and spend the picture.
-    nid, digits = picture = guesser.read_picture(page)
-    page = guesser.try_sign_in(ivan.id, "right", (nid, misread(digits)))
+    picture = guesser.read_picture(page)
+    page = guesser.try_sign_in(ivan.id, "right", misread_picture(picture))
     assert page.message == WRONG_DIGITS and not page.location
     assert guesser.try_sign_in(ivan.id, "right", picture).message == WRONG_DIGITS
     read = guesser.read_picture(page)
@@ -198,8 +202,51 @@ def test_a_picture_lets_one_try_past_an_address_where_others_guess(site, admin):
     russian.language = "ru"
     page = russian.try_sign_in(ivan.id, "right")
     assert HELD_RU.fullmatch(page.message) and "Чтобы войти без ожидания, введите пароль и цифры с картинки" in page
-    nid, digits = russian.read_picture(page)
-    assert russian.try_sign_in(ivan.id, "right", (nid, misread(digits))).message == "Цифры с картинки неверны. Введите ещё раз"
+    picture = russian.read_picture(page)
+    assert russian.try_sign_in(ivan.id, "right", misread_picture(picture)).message == "Цифры с картинки неверны. Введите ещё раз"
+
+
+def test_a_neighbour_cannot_spend_anothers_picture_and_refused_tries_write_no_pictures(site, admin):
+    """Everyone held at an address is shown one picture, so that refusals cost no rows; whoever answers it wrongly spends
+    it for all, and the failed answer is given a picture that nobody else sees, nor can answer by guessing its id."""
+    vera = admin.create_user("Vera Orlova", password="right")
+    guesser, owner = Visitor.from_address(site, HALL), Visitor.from_address(site, HALL)
+    for number in range(6):
+        page = guesser.try_sign_in(vera.id, f"guess {number}")
+    shared = guesser.read_picture(page)
+    assert owner.read_picture(owner.try_sign_in(vera.id, "right")) == shared
+
+    def pictures():
+        return site.value("select count(*) from DNUMBER")
+
+    # Held tries that answer no picture, or one that no form showed, write no number, however many.
+    before = pictures()
+    answers = [None, shared._replace(signature=""), shared._replace(signature="0" * 32)]
+    flood = [guesser.try_sign_in(vera.id, "guess", answers[number % 3]) for number in range(200)]
+    assert all(guesser.read_picture(page).nid == shared.nid for page in flood)
+    assert all(HELD.fullmatch(page.message) for page in flood[::3])
+    assert all(page.message == WRONG_DIGITS for number, page in enumerate(flood) if number % 3)
+    assert pictures() - before <= len(site.apache()[1])
+
+    # The guesser spends the picture that both were shown, and the owner's answer fails once; its next picture is his.
+    assert guesser.try_sign_in(vera.id, "guess", misread_picture(shared)).message == WRONG_DIGITS
+    page = owner.try_sign_in(vera.id, "right", shared)
+    assert page.message == WRONG_DIGITS
+    own = owner.read_picture(page)
+    assert guesser.read_picture(guesser.try_sign_in(vera.id, "guess")).nid != own.nid
+    mine = guesser.read_picture(guesser.try_sign_in(vera.id, "guess", misread_picture(shared)))
+    for nid in range(int(own.nid, 16) - 3, int(own.nid, 16) + 4):
+        for signature in [None, mine.signature, own.signature[::-1]]:
+            page = guesser.try_sign_in(vera.id, "right", (f"{nid:x}", "2222", signature))
+            assert page.message == WRONG_DIGITS and not page.location
+    assert owner.try_sign_in(vera.id, "right", own).location == "/en/"
+
+    # A picture drawn as often as it may be is shown no more.
+    page = guesser.try_sign_in(vera.id, "guess")
+    drawn = guesser.read_picture(page)
+    for _ in range(3):
+        guesser.get(page.soup.select_one("img[src*='/numbercontent-nid-']")["src"])
+    assert guesser.read_picture(guesser.try_sign_in(vera.id, "guess")).nid != drawn.nid
 
 
 def test_in_the_browser_a_first_sign_in_where_another_guesses_goes_through_the_picture(site, admin):

@@ -1,12 +1,12 @@
 #include "modules/core/graphics/unGraphics.h"
 #include "modules/database/unEngine.h"
 #include "modules/web/producers/unPageProducer.h"
+#include "pages/community/session/unNumberPicture.h"
 #include "pages/community/unCommunityPages.h"
 
 namespace velmarion {
 namespace {
 
-constexpr int MostShowings = 3;
 constexpr int PictureWidth = 154;
 constexpr int PictureHeight = 50;
 

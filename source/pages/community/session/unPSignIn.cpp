@@ -49,14 +49,18 @@ class TSignInPR final : public TFormedPageProducer {
     if (!found) return ReportPageError(*this);
     if (!Target.Loaded) return AskAgain("uid", {"Неверный пользователь.", "Wrong username."});
     // Neither a try that is refused nor a picture read wrong costs a hash, which is slow on purpose.
-    bool pictureRead = false;
-    if (AnswersNumber(*this) && !SpendNumber(*this, pictureRead)) return ReportPageError(*this);
+    TDigits digits = TDigits::None;
+    if (AnswersNumber(*this) && !SpendNumber(*this, digits)) return ReportPageError(*this);
     TSignInTry attempt(Target.FID, GetCookie(BrowserCookieName(Target.FID)), Request.RemoteIP);
-    const TTimeSpan wait = attempt.Take(CreatedAt, pictureRead);
+    const TTimeSpan wait = attempt.Take(CreatedAt, digits == TDigits::Right);
     if (wait > TTimeSpan::zero()) {
       if (!attempt.WantsPicture()) return Ask(TTab::Users, "upassword", WaitMessage(wait));
-      if (AnswersNumber(*this) && !pictureRead) return AskForPicture("nvalue", WrongDigits);
-      return AskForPicture("upassword", WaitMessage(wait));
+      switch (digits) {
+        case TDigits::None: return AskWithSharedPicture("upassword", WaitMessage(wait));
+        case TDigits::Unsigned: return AskWithSharedPicture("nvalue", Text(WrongDigits));
+        case TDigits::Wrong: return AskForPicture("nvalue", WrongDigits);
+        case TDigits::Right: return AskForPicture("upassword", WaitMessage(wait));
+      }
     }
     if (!CheckPassword(password, Target.FPASSCRYPT)) {
       const TText wrong = {"Неверный пароль.", "Wrong password."};
@@ -112,6 +116,23 @@ class TSignInPR final : public TFormedPageProducer {
   void AskForPicture(std::string_view field, TText message) { AskForPicture(field, Text(message)); }
   void AskForPicture(std::string_view field, const std::string& message) {
     if (!CreateNumber(*this, Picture)) return ReportPageError(*this);
+    ShowsPicture = true;
+    Ask(TTab::Users, field, message);
+  }
+
+  // A try that spent no picture is shown the one that the address was shown last, while nobody has spent it.
+  void AskWithSharedPicture(std::string_view field, const std::string& message) {
+    TShownPictures& shown = ShownPictures();
+    const std::optional<int> last = shown.Shown(Target.FID, Request.RemoteIP);
+    bool usable = false;
+    if (last) {
+      Picture.FID = *last;
+      if (!FindUsableNumber(*this, Picture, usable)) return ReportPageError(*this);
+    }
+    if (!usable) {
+      if (!CreateNumber(*this, Picture)) return ReportPageError(*this);
+      shown.Remember(Target.FID, Request.RemoteIP, Picture.FID);
+    }
     ShowsPicture = true;
     Ask(TTab::Users, field, message);
   }

@@ -21,7 +21,7 @@ class TSignUpPR final : public TUserFormProducer {
     if (!Step(Executor.DirectiveGetByID(Allowed))) return ReportPageError(*this);
     if (!Allowed.IsOn()) return;  // silent: Apache answers
 
-    const bool ready = Step(Executor.DirectiveGetByID(AutoBan)) && (IsGet() || SpendNumber(*this, DigitsAreRight)) &&
+    const bool ready = Step(Executor.DirectiveGetByID(AutoBan)) && (IsGet() || SpendNumber(*this, Digits)) &&
                        CreateNumber(*this, Fresh);
     if (!ready) return ReportPageError(*this);
     IsGet() ? RenderForm(PageTemplate, TTab::Users, "uname") : SignUp();
@@ -37,7 +37,7 @@ class TSignUpPR final : public TUserFormProducer {
         TextIf(AutoBan.IsOn(), "Дождитесь утверждения вашего аккаунта<br />Wait for your account to be approved");
 
     const bool created = CheckNameGiven() && CheckPasswords() &&
-                         Check(DigitsAreRight, "nvalue", WrongDigits, TTab::None) && CreateAccount();
+                         Check(Digits == TDigits::Right, "nvalue", WrongDigits, TTab::None) && CreateAccount();
     if (!created) return;
     if (!AutoBan.IsOn()) return EnterSite(*this, Edited);
     SetUserIdCookie(*this, Edited);
@@ -65,7 +65,7 @@ class TSignUpPR final : public TUserFormProducer {
   TDirective Allowed{Recycle, SIGNUPALLOW};
   TDirective AutoBan{Recycle, SIGNUPAUTOBAN};
   TNumber Fresh{Recycle};
-  bool DigitsAreRight = false;
+  TDigits Digits = TDigits::None;
 };
 
 }  // namespace

@@ -55,6 +55,32 @@ TSignInGuard& PictureGuard() {
   return guard;
 }
 
+std::optional<int> TShownPictures::Shown(int userId, const std::string& address) const {
+  const std::scoped_lock lock(Mutex);
+  const auto found = Pictures.find(TKey(userId, address));
+  if (found == Pictures.end()) return std::nullopt;
+  return found->second.NumberId;
+}
+
+// Forgetting a picture costs only a new one, so the one remembered first goes when there is no room.
+void TShownPictures::Remember(int userId, const std::string& address, int numberId) {
+  const std::scoped_lock lock(Mutex);
+  TKey key(userId, address);
+  if (!Pictures.contains(key) && Pictures.size() >= TSignInGuard::MaxKeys)
+    Pictures.erase(std::ranges::min_element(Pictures, {}, [](const auto& entry) { return entry.second.Order; }));
+  Pictures.insert_or_assign(std::move(key), TShown{numberId, Remembered++});
+}
+
+std::size_t TShownPictures::KeyCount() const {
+  const std::scoped_lock lock(Mutex);
+  return Pictures.size();
+}
+
+TShownPictures& ShownPictures() {
+  static TShownPictures pictures;
+  return pictures;
+}
+
 TSignInTry::TSignInTry(int userId, std::string_view cookie, std::string_view address, TSignInGuard& plain,
                        TSignInGuard& pictures)
     : UserId(userId),

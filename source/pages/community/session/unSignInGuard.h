@@ -62,6 +62,31 @@ class TSignInGuard {
 TSignInGuard& SignInGuard();
 TSignInGuard& PictureGuard();
 
+// The picture that the held tries at one account from one address were shown last. A try that answers none is shown
+// it again while it may still be answered, so that a flood of such tries writes no numbers. Everyone at the address
+// sees the same picture, so whoever answers it wrongly spends it for all; an answer that fails is therefore given a
+// picture of its own, which nobody else is shown. Every Apache child keeps its own, in memory. Any thread may call it.
+class TShownPictures {
+ public:
+  std::optional<int> Shown(int userId, const std::string& address) const;
+  void Remember(int userId, const std::string& address, int numberId);
+
+  std::size_t KeyCount() const;
+
+ private:
+  using TKey = std::pair<int, std::string>;
+  struct TShown {
+    int NumberId;
+    std::size_t Order;
+  };
+
+  mutable std::mutex Mutex;
+  std::map<TKey, TShown> Pictures;
+  std::size_t Remembered = 0;
+};
+
+TShownPictures& ShownPictures();
+
 // One try at the password of an account, taken as the sign-in page takes it, before the hash: out of the budget of
 // the browser when it brings the cookie that the site gave it for the account, else out of its machine's; and when
 // the machine is held, out of the pictures' budget if the visitor has read a picture back.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "modules/core/unConfiguration.h"
@@ -58,6 +59,28 @@ TEST(SignInGuard, ForgetsOthersBeforeTheAccountThatIsGuessed) {
     ASSERT_LE(guard.KeyCount(), TSignInGuard::MaxKeys);
   }
   EXPECT_GT(guard.Take(7, Home, Start + 1s), 0ms);
+}
+
+TEST(ShownPictures, KeepsTheLastPictureOfEachAccountAndAddressWithinBoundedRoom) {
+  TShownPictures shown;
+  shown.Remember(7, "10.0.0.1", 1);
+  shown.Remember(7, "10.0.0.1", 2);
+  shown.Remember(8, "10.0.0.1", 3);
+  shown.Remember(7, "10.0.0.2", 4);
+  EXPECT_EQ(shown.Shown(7, "10.0.0.1"), 2);
+  EXPECT_EQ(shown.Shown(8, "10.0.0.1"), 3);
+  EXPECT_EQ(shown.Shown(7, "10.0.0.2"), 4);
+  EXPECT_EQ(shown.Shown(8, "10.0.0.2"), std::nullopt);
+
+  // Account 7 is shown a new picture at the first address again, so that account 8's is the one remembered longest ago
+  // when room is made.
+  shown.Remember(7, "10.0.0.1", 5);
+  for (std::size_t i = 0; shown.KeyCount() < TSignInGuard::MaxKeys; ++i) shown.Remember(9, std::to_string(i), 6);
+  shown.Remember(10, "10.0.0.1", 7);
+  EXPECT_EQ(shown.KeyCount(), TSignInGuard::MaxKeys);
+  EXPECT_EQ(shown.Shown(8, "10.0.0.1"), std::nullopt);
+  EXPECT_EQ(shown.Shown(7, "10.0.0.1"), 5);
+  EXPECT_EQ(shown.Shown(10, "10.0.0.1"), 7);
 }
 
 // Tries at the password of account 7 as the sign-in page takes them, with the cookies that the site itself gives; the

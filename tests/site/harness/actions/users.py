@@ -1,3 +1,9 @@
+import collections
+
+# What a visitor types back from a picture of digits, and the number's id and signature that its form sends along.
+Picture = collections.namedtuple("Picture", "nid digits signature")
+
+
 def picture_digits(site, nid):
     """What a person reads in the picture of the number whose id a form holds."""
     return str(site.value(f"select FVALUE from DNUMBER where FID = {int(nid, 16)}"))
@@ -7,14 +13,13 @@ class UserActions:
     id = None
 
     def try_sign_in(self, user_id, password, picture=None):
-        """`picture` is what the visitor types back from a picture of digits: a pair of the number's id and the digits."""
-        nid, nvalue = picture or (None, None)
-        return self.post("signin", uid=f"{user_id:x}", upassword=password, nid=nid, nvalue=nvalue)
+        nid, nvalue, nsign = picture or (None, None, None)
+        return self.post("signin", uid=f"{user_id:x}", upassword=password, nid=nid, nvalue=nvalue, nsign=nsign)
 
     def read_picture(self, page):
-        """The number of the picture that the page shows, and its digits, as the person who looks at it reads them."""
-        nid = page.form("nvalue")[1]["nid"]
-        return nid, picture_digits(self.site, nid)
+        """The picture that the page shows, as the person who looks at it reads it."""
+        fields = page.form("nvalue")[1]
+        return Picture(fields["nid"], picture_digits(self.site, fields["nid"]), fields["nsign"])
 
     def sign_in(self, user_id, password):
         assert self.try_sign_in(user_id, password).location == f"/{self.language}/"
