@@ -133,6 +133,44 @@ void MeasureThroughput(TContestSite& site) {
   }
 }
 
+double VisitTime(TBrowser& browser, const TVisit& visit) {
+  constexpr int Visits = 51;
+  std::vector<double> times(Visits);
+  for (double& time : times) time = Milliseconds([&] { browser.Get(visit); });
+  return Median(times);
+}
+
+// One machine asks for the sign-in form from all of Apache's threads but one, each asking again as soon as it has its
+// answer, while somebody at another address opens the problem page. The form's list of users is the longest statement
+// of the two pages, and the problem page runs a few statements: served in turn, each waits for one such list at most.
+// Against the form alone.
+void MeasureFlood(const TContestSite& site) {
+  constexpr int Flooders = 63;
+  constexpr auto Start = 1s;
+  const TVisit form{SignInUrl(TLanguage::English), ""};
+  TBrowser visitor(site.Server.Port);
+  const double formAlone = VisitTime(visitor, form);
+  double pageAmidFlood = 0;
+  {
+    std::vector<std::jthread> flood;
+    for (int flooder = 0; flooder < Flooders; ++flooder) {
+      flood.emplace_back([&](const std::stop_token& stop) {
+        TBrowser browser(site.Server.Port, "127.0.0.2");
+        while (!stop.stop_requested()) {
+          try {
+            browser.Get(form);
+          } catch (const std::runtime_error&) {  // refused: the flood asks again
+          }
+        }
+      });
+    }
+    std::this_thread::sleep_for(Start);
+    pageAmidFlood = VisitTime(visitor, site.Somebody().ProblemPage());
+  }
+  Report(fmt::format("problem page amid a flood of sign-in forms from {} browsers, against one form", Flooders),
+         {pageAmidFlood, formAlone}, "ms", {TTarget::AtMost, 10});
+}
+
 void AwaitAccept(TBrowser& browser, const TParticipant& participant) {
   const auto deadline = TSteadyClock::now() + 30s;
   std::string_view table;
@@ -207,6 +245,7 @@ void MeasureSite() {
   TContestSite site(TContestDatabase::WithArchive);
   MeasurePages(site);
   MeasureThroughput(site);
+  MeasureFlood(site);
   MeasureVerdict(site, solution);
   MeasureContest(site, solution);
   if (const std::string log = site.Server.ErrorLog(); !log.empty()) throw std::runtime_error("The site logged " + log);
