@@ -109,10 +109,10 @@ void MeasureThroughput(TContestSite& site) {
     const TProducerClassObject& Class;
     TVisit Visit;
   } pages[] = {{"problem page", ProblemPage, site.Somebody().ProblemPage()},
-               {"sign-in form", SignInPage, {std::string(SignInUrl(TLanguage::English)), ""}}};
+               {"sign-in form", SignInPage, {SignInUrl(TLanguage::English), ""}}};
   TEngine& engine = site.Database.Engine;
-  for (const auto& [name, page, visit] : pages) {
-    const auto serve = [&] { ServeLocally(engine, page, visit); };
+  for (const auto& page : pages) {
+    const auto serve = [&] { ServeLocally(engine, page.Class, page.Visit); };
     TBareReads reads(engine, serve);
     std::vector<double> bare;
     std::vector<double> local;
@@ -121,15 +121,16 @@ void MeasureThroughput(TContestSite& site) {
     for (int turn = 0; turn < Turns; ++turn) {
       bare.push_back(Rate([&] { reads.Repeat(); }));
       local.push_back(Rate(serve));
-      alone.push_back(PageRate(site.Server, visit, 1));
-      crowd.push_back(PageRate(site.Server, visit, Machines, Machines));
+      alone.push_back(PageRate(site.Server, page.Visit, 1));
+      crowd.push_back(PageRate(site.Server, page.Visit, Machines, Machines));
     }
-    Report(fmt::format("{}, made without Apache, against its statements alone", name), {Median(local), Median(bare)},
-           "1/s", {TTarget::AtLeast, 0.7});
-    Report(fmt::format("{}, one browser, against its statements alone", name), {Median(alone), Median(bare)}, "1/s",
-           {TTarget::AtLeast, 0.4});
-    Report(fmt::format("{}, {} browsers from {} addresses, against its statements alone", name, Machines, Machines),
-           {Median(crowd), Median(bare)}, "1/s", {TTarget::AtLeast, 0.8});
+    Report(fmt::format("{}, made without Apache, against its statements alone", page.Name),
+           {Median(local), Median(bare)}, "1/s", {TTarget::AtLeast, 0.7});
+    Report(fmt::format("{}, one browser, against its statements alone", page.Name), {Median(alone), Median(bare)},
+           "1/s", {TTarget::AtLeast, 0.4});
+    Report(
+        fmt::format("{}, {} browsers from {} addresses, against its statements alone", page.Name, Machines, Machines),
+        {Median(crowd), Median(bare)}, "1/s", {TTarget::AtLeast, 0.8});
   }
 }
 
@@ -153,6 +154,7 @@ void MeasureFlood(const TContestSite& site) {
   double pageAmidFlood = 0;
   {
     std::vector<std::jthread> flood;
+    flood.reserve(Flooders);
     for (int flooder = 0; flooder < Flooders; ++flooder) {
       flood.emplace_back([&](const std::stop_token& stop) {
         TBrowser browser(site.Server.Port, "127.0.0.2");

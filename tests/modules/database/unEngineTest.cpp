@@ -195,13 +195,13 @@ TEST_F(Connection, TakesTheWaitingClientsInTurnAndEachClientsCallsInTheirOrder) 
 
   std::vector<std::string_view> order;
   int waiting = 0;
-  for (const auto& [client, address, call] : arrivals) {
-    callers.emplace_back([&, client, address, call] {
+  for (const auto& arrival : arrivals) {
+    callers.emplace_back([&] {
       std::optional<TEngineClient> named;
-      if (client == Machine) named.emplace(address);
-      if (client == Own) named.emplace();
+      if (arrival.Client == Machine) named.emplace(arrival.Address);
+      if (arrival.Client == Own) named.emplace();
       const TStatus status = Engine.Run([&](TFirebirdConnection&) {
-        order.push_back(call);
+        order.push_back(arrival.Call);
         return Ok;
       });
       EXPECT_EQ(status, Ok);
