@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "modules/core/unVerdict.h"
+#include "modules/web/urls/unUrls.h"
+#include "pages/community/unCommunityPages.h"
 #include "pages/contest/unContestPages.h"
 #include "site/unBareCompiler.h"
 #include "site/unBareReads.h"
@@ -45,20 +47,25 @@ double Rate(const std::function<void()>& action) {
   return count / std::chrono::duration<double>(TSteadyClock::now() - start).count();
 }
 
-// With enough browsers at once to keep the one database connection busy.
-double PageRate(const TContestSite& site, const TPage& page) {
-  constexpr int Browsers = 6;
-  const TVisit visit = (site.Somebody().*page.Visit)();
-  std::future<double> rates[Browsers];
-  for (auto& rate : rates) {
-    rate = std::async(std::launch::async, [&] {
-      TBrowser browser(site.Server.Port);
-      return Rate([&] { browser.Get(visit); });
-    });
+// Each browser asks again as soon as it has its answer; they take the addresses 127.0.0.1 and on in turn.
+double PageRate(const TServer& server, const TVisit& visit, int browsers, int addresses = 1) {
+  std::vector<std::future<double>> rates;
+  rates.reserve(browsers);
+  for (int browser = 0; browser < browsers; ++browser) {
+    rates.push_back(std::async(std::launch::async, [&, browser] {
+      TBrowser from(server.Port, fmt::format("127.0.0.{}", 1 + browser % addresses));
+      return Rate([&] { from.Get(visit); });
+    }));
   }
   double total = 0;
   for (auto& rate : rates) total += rate.get();
   return total;
+}
+
+// With enough browsers at once to keep the one database connection busy.
+double PageRate(const TContestSite& site, const TPage& page) {
+  constexpr int Browsers = 6;
+  return PageRate(site.Server, (site.Somebody().*page.Visit)(), Browsers);
 }
 
 // The rates dip for a few seconds at a time: many short turns let the medians pass over the dips.
@@ -89,6 +96,81 @@ void MeasurePages(TContestSite& site) {
                          {"own submissions", AttemptListPage, &TParticipant::OwnTable},
                          {"scoreboard grid", ContestScoreboardGridPage, &TParticipant::Grid, true}};
   for (const TPage& page : pages) MeasurePage(site, withoutArchive, page);
+}
+
+// As many browsers as Apache has threads, each from a machine of its own, and one browser alone, beside the page's
+// statements run bare. The page made in this process without Apache tells the cost of HTTP from the page's own. The
+// sign-in form is for a visitor without an account, and lists every user.
+void MeasureThroughput(TContestSite& site) {
+  constexpr int Turns = 15;
+  constexpr int Machines = 64;
+  const struct {
+    std::string_view Name;
+    const TProducerClassObject& Class;
+    TVisit Visit;
+  } pages[] = {{"problem page", ProblemPage, site.Somebody().ProblemPage()},
+               {"sign-in form", SignInPage, {SignInUrl(TLanguage::English), ""}}};
+  TEngine& engine = site.Database.Engine;
+  for (const auto& page : pages) {
+    const auto serve = [&] { ServeLocally(engine, page.Class, page.Visit); };
+    TBareReads reads(engine, serve);
+    std::vector<double> bare;
+    std::vector<double> local;
+    std::vector<double> alone;
+    std::vector<double> crowd;
+    for (int turn = 0; turn < Turns; ++turn) {
+      bare.push_back(Rate([&] { reads.Repeat(); }));
+      local.push_back(Rate(serve));
+      alone.push_back(PageRate(site.Server, page.Visit, 1));
+      crowd.push_back(PageRate(site.Server, page.Visit, Machines, Machines));
+    }
+    Report(fmt::format("{}, made without Apache, against its statements alone", page.Name),
+           {Median(local), Median(bare)}, "1/s", {TTarget::AtLeast, 0.7});
+    Report(fmt::format("{}, one browser, against its statements alone", page.Name), {Median(alone), Median(bare)},
+           "1/s", {TTarget::AtLeast, 0.4});
+    Report(
+        fmt::format("{}, {} browsers from {} addresses, against its statements alone", page.Name, Machines, Machines),
+        {Median(crowd), Median(bare)}, "1/s", {TTarget::AtLeast, 0.8});
+  }
+}
+
+double VisitTime(TBrowser& browser, const TVisit& visit) {
+  constexpr int Visits = 51;
+  std::vector<double> times(Visits);
+  for (double& time : times) time = Milliseconds([&] { browser.Get(visit); });
+  return Median(times);
+}
+
+// One machine asks for the sign-in form from all of Apache's threads but one, each asking again as soon as it has its
+// answer, while somebody at another address opens the problem page. The form's list of users is the longest statement
+// of the two pages: served in turn, each of the problem page's statements waits for one such list at most, which makes
+// the page take a few forms' time. Served in the order they came, it took some thirty times as long.
+void MeasureFlood(const TContestSite& site) {
+  constexpr int Flooders = 63;
+  constexpr auto Start = 1s;
+  const TVisit form{SignInUrl(TLanguage::English), ""};
+  TBrowser visitor(site.Server.Port);
+  const double formAlone = VisitTime(visitor, form);
+  double pageAmidFlood = 0;
+  {
+    std::vector<std::jthread> flood;
+    flood.reserve(Flooders);
+    for (int flooder = 0; flooder < Flooders; ++flooder) {
+      flood.emplace_back([&](const std::stop_token& stop) {
+        TBrowser browser(site.Server.Port, "127.0.0.2");
+        while (!stop.stop_requested()) {
+          try {
+            browser.Get(form);
+          } catch (const std::runtime_error&) {  // refused: the flood asks again
+          }
+        }
+      });
+    }
+    std::this_thread::sleep_for(Start);
+    pageAmidFlood = VisitTime(visitor, site.Somebody().ProblemPage());
+  }
+  Report(fmt::format("problem page amid a flood of sign-in forms from {} browsers, against one form", Flooders),
+         {pageAmidFlood, formAlone}, "ms", {TTarget::AtMost, 20});
 }
 
 void AwaitAccept(TBrowser& browser, const TParticipant& participant) {
@@ -164,6 +246,8 @@ void MeasureSite() {
   const std::string solution = ReadCheckoutFile("bench/samples/sum.cpp");
   TContestSite site(TContestDatabase::WithArchive);
   MeasurePages(site);
+  MeasureThroughput(site);
+  MeasureFlood(site);
   MeasureVerdict(site, solution);
   MeasureContest(site, solution);
   if (const std::string log = site.Server.ErrorLog(); !log.empty()) throw std::runtime_error("The site logged " + log);

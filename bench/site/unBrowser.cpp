@@ -1,5 +1,6 @@
 #include "site/unBrowser.h"
 
+#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -73,8 +74,11 @@ std::string_view TBrowser::Exchange(const std::string& request) {
 
 void TBrowser::Connect() {
   Socket = TDescriptor(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  sockaddr_in source{.sin_family = AF_INET};
   const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(Port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-  if (setsockopt(Socket.Get(), SOL_SOCKET, SO_RCVTIMEO, &Patience, sizeof Patience) != 0 ||
+  if (inet_pton(AF_INET, Source.c_str(), &source.sin_addr) != 1 ||
+      setsockopt(Socket.Get(), SOL_SOCKET, SO_RCVTIMEO, &Patience, sizeof Patience) != 0 ||
+      bind(Socket.Get(), reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
       connect(Socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
     throw std::runtime_error("Can't connect to the site");
   }

@@ -13,7 +13,8 @@ namespace velmarion {
 // thread. A request that fails, or is answered with anything but what it asked for, throws std::runtime_error.
 class TBrowser {
  public:
-  explicit TBrowser(int port) : Port(port) {}
+  // From the given loopback address, as another machine would.
+  explicit TBrowser(int port, std::string source = "127.0.0.1") : Port(port), Source(std::move(source)) {}
 
   // The answer with its headers, until the next request.
   std::string_view Get(const TVisit& visit);
@@ -25,6 +26,7 @@ class TBrowser {
   std::optional<std::string_view> TryExchange(const std::string& request);
 
   const int Port;
+  const std::string Source;
   TDescriptor Socket;
   std::string Buffer;
 };

@@ -24,7 +24,8 @@ std::string ServeLocally(TEngine& engine, const TProducerClassObject& page, cons
   const auto producer = page.Create({request, response, language, engine, SystemClock().Now()});
   producer->Process();
   Check(producer->ErrorCode);
-  if (!producer->LoggedOn || response.ResponseNo != THttpStatus::Ok) throw std::runtime_error(visit.Url + " failed");
+  const bool signedIn = producer->LoggedOn || visit.Cookies.empty();
+  if (!signedIn || response.ResponseNo != THttpStatus::Ok) throw std::runtime_error(visit.Url + " failed");
   return std::move(response.Content);
 }
 

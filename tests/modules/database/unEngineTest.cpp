@@ -3,10 +3,13 @@
 #include <cerrno>
 #include <climits>
 #include <future>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 #include <vector>
 
+#include "modules/database/unEngineClient.h"
 #include "modules/database/unExecutorFixture.h"
 #include "modules/database/unFaults.h"
 #include "modules/database/unFirebird.h"
@@ -157,6 +160,58 @@ TEST_F(Connection, RunsWaitingCallsOneAtATimeAndPassesBackTheirFailures) {
   }
   EXPECT_EQ(most, 1);
   EXPECT_EQ(CountUsers(Engine), Ok);
+}
+
+// Each call arrives while all before it wait. One machine calls from three threads with addresses of its one /64; the
+// threads that name no client are one client together, and each with a client of its own is one.
+TEST_F(Connection, TakesTheWaitingClientsInTurnAndEachClientsCallsInTheirOrder) {
+  enum TClient { Machine, Unnamed, Own };
+  const struct {
+    TClient Client;
+    std::string_view Address;
+    std::string_view Call;
+  } arrivals[] = {{Machine, "2001:db8:0:1::a", "a1"},
+                  {Machine, "2001:db8:0:1::b", "a2"},
+                  {Machine, "2001:db8:0:1::a", "a3"},
+                  {Machine, "2001:db8:0:1::c", "a4"},
+                  {Machine, "127.0.0.2", "b1"},
+                  {Unnamed, "", "u1"},
+                  {Machine, "::ffff:127.0.0.2", "b2"},
+                  {Unnamed, "", "u2"},
+                  {Own, "", "k1"},
+                  {Own, "", "k2"}};
+  std::promise<void> started;
+  std::promise<void> release;
+  std::vector<std::jthread> callers;
+  callers.emplace_back([&] {
+    const TStatus status = Engine.Run([&](TFirebirdConnection&) {
+      started.set_value();
+      release.get_future().wait();
+      return Ok;
+    });
+    EXPECT_EQ(status, Ok);
+  });
+  started.get_future().wait();
+
+  std::vector<std::string_view> order;
+  int waiting = 0;
+  for (const auto& arrival : arrivals) {
+    callers.emplace_back([&] {
+      std::optional<TEngineClient> named;
+      if (arrival.Client == Machine) named.emplace(arrival.Address);
+      if (arrival.Client == Own) named.emplace();
+      const TStatus status = Engine.Run([&](TFirebirdConnection&) {
+        order.push_back(arrival.Call);
+        return Ok;
+      });
+      EXPECT_EQ(status, Ok);
+    });
+    ++waiting;
+    while (Engine.WaitingCalls() < waiting) std::this_thread::yield();
+  }
+  release.set_value();
+  callers.clear();
+  EXPECT_THAT(order, testing::ElementsAre("a1", "b1", "u1", "k1", "k2", "a2", "b2", "u2", "a3", "a4"));
 }
 
 }  // namespace

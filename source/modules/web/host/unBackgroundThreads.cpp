@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "modules/core/unConfiguration.h"
+#include "modules/database/unEngineClient.h"
 #include "modules/judge/unThreadDebugger.h"
 #include "modules/judge/unThreadKeeper.h"
 #include "modules/web/unServices.h"
@@ -26,7 +27,10 @@ bool WaitForLock(TFileLock& lock, const std::stop_token& stop) {
 
 template <class TThread>
 std::jthread Start() {
-  return std::jthread([](const std::stop_token& stop) { TThread(*Engine, SystemClock()).Execute(stop); });
+  return std::jthread([](const std::stop_token& stop) {
+    const TEngineClient client;
+    TThread(*Engine, SystemClock()).Execute(stop);
+  });
 }
 
 // What is started here has ended before the lock passes on.

@@ -10,6 +10,7 @@
 #include "modules/core/text/unText.h"
 #include "modules/core/unConfiguration.h"
 #include "modules/core/unLog.h"
+#include "modules/database/unEngineClient.h"
 #include "modules/web/host/unApacheAdapter.h"
 #include "modules/web/host/unClients.h"
 #include "modules/web/host/unFormPages.h"
@@ -95,6 +96,7 @@ int Handler(request_rec* record) {
 
   TStage stage = Reading;
   try {
+    const TEngineClient client(record->useragent_ip == nullptr ? "" : record->useragent_ip);
     TIdHTTPRequestInfoFromApache request;
     TIdHTTPResponseInfoFromApache response;
     FillRequestFromApache(request, *record, TakesForm);

@@ -1,0 +1,33 @@
+#include "modules/database/unEngineClient.h"
+
+#include <atomic>
+#include <string>
+#include <utility>
+
+#include "platform/unAddress.h"
+
+namespace velmarion {
+namespace {
+
+thread_local const TEngineClient* CurrentClient = nullptr;
+
+// No address has a blank in it.
+std::string NameOfOwnClient() {
+  static std::atomic<unsigned> made = 0;
+  return "own client " + std::to_string(++made);
+}
+
+}  // namespace
+
+TEngineClient::TEngineClient(std::string_view address)
+    : Name(MachineOf(address)), Outer(std::exchange(CurrentClient, this)) {}
+
+TEngineClient::TEngineClient() : Name(NameOfOwnClient()), Outer(std::exchange(CurrentClient, this)) {}
+
+TEngineClient::~TEngineClient() { CurrentClient = Outer; }
+
+std::string_view TEngineClient::Current() {
+  return CurrentClient == nullptr ? std::string_view() : CurrentClient->Name;
+}
+
+}  // namespace velmarion
