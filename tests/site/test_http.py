@@ -3,6 +3,7 @@ may hold."""
 
 import asyncio
 import concurrent.futures
+import contextlib
 import itertools
 import random
 import re
@@ -10,7 +11,9 @@ import resource
 import socket
 import time
 
-from harness import CHECKOUT, FIRST_PROBLEM, Errors, Visitor, proxy
+import pytest
+
+from harness import FIRST_PROBLEM, Errors, Visitor, proxy
 from harness.attacks import ATTACKER, RECEIVE_BUFFER, SEGMENT, connect, during, hold, home_page, lasting
 from harness.pages import PAGES, page_name
 
@@ -60,10 +63,14 @@ def test_a_distribution_that_cannot_be_opened_leads_to_the_error_page(site, gues
     site.write("!produce.txt", site.log().replace(entry, ""))
 
 
-def test_every_page_that_takes_a_post_is_given_its_body():
-    forms = (CHECKOUT / "source/modules/web/host/unFormPages.cpp").read_text()
-    marked = {page_name(path) for pages in PAGES.values() for path in pages.split() if path.endswith("+")}
-    assert {name.lower() for name in re.findall(r"(\w+)Page,", forms)} == marked
+def test_every_page_that_takes_a_post_is_given_its_body(guest):
+    # A form one byte too long is found too long by exactly the pages that read it; the others never look at it.
+    too_long = b"x=".ljust(BODY_LIMIT + 1, b"x")
+    paths = [re.sub(r"\{\w+\}", "1", path) for pages in PAGES.values() for path in pages.split()]
+    headers = {"Content-Type": "application/x-www-form-urlencoded"}
+    read = {page_name(path) for path in paths
+            if guest.request("POST", path.rstrip("+"), data=too_long, headers=headers).error == Errors.USE_LIMIT}
+    assert read == {page_name(path) for path in paths if path.endswith("+")}
 
 
 def test_a_body_that_is_not_whole_stores_nothing(site, admin):
@@ -206,27 +213,59 @@ def test_slow_bodies_and_bodies_that_never_come_leave_the_site_to_the_others(sit
     assert max(lasted[64::2]) < 3 and 20 < max(lasted) < 27 and len(waits) > 25
 
 
-def test_answers_that_are_never_read_hold_no_thread(site, user):
+def read_on_a_modest_link(site, request, address=ATTACKER):
+    """Sends the request over 1400-byte segments with an 8 KB window, and reads the answer at once. Returns the status,
+    the headers and how many bytes of the body that Content-Length announces came."""
+    with socket.socket() as connection:
+        connection.setsockopt(socket.IPPROTO_TCP, socket.TCP_MAXSEG, SEGMENT)
+        connection.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, RECEIVE_BUFFER)
+        connection.bind((address, 0))
+        connection.settimeout(10)
+        connection.connect(("127.0.0.1", site.port))
+        connection.sendall(request.encode())
+        answer = b""
+        with contextlib.suppress(OSError):
+            while piece := connection.recv(65536):
+                answer += piece
+                head, _, body = answer.partition(b"\r\n\r\n")
+                announced = re.search(rb"Content-Length: (\d+)", head)
+                if announced and len(body) >= int(announced[1]):
+                    break
+    head, _, body = answer.partition(b"\r\n\r\n")
+    status = int(head.split()[1]) if head else None
+    return status, head.decode(errors="replace"), len(body), int(announced[1]) if announced else None
+
+
+@pytest.mark.parametrize("unread", [40, 70, 150])
+def test_answers_that_are_never_read_hold_no_thread_and_cut_nobody_s(site, user, unread):
     attempt = user.submit(FIRST_PROBLEM, "// " + "a" * 300_000 + "\n" + "int main() {}\n")
     cookies = "; ".join(f"{cookie.name}={cookie.value}" for cookie in user.session.cookies)
     request = f"GET /en/attemptsolversrc-aid-{attempt:x} HTTP/1.1\r\nHost: velmarion\r\nCookie: {cookies}\r\n\r\n"
 
     async def never_read(deadline):
-        _, writer = await connect(site.port, segment=SEGMENT, receive_buffer=RECEIVE_BUFFER)
-        writer.transport.pause_reading()
-        writer.write(request.encode())
-        await asyncio.sleep(deadline - asyncio.get_running_loop().time())
-        writer.close()
+        """Asks again and again, each time on a new connection, and leaves each answer unread for a while."""
+        loop = asyncio.get_running_loop()
+        await asyncio.sleep(random.uniform(0, 1))
+        while loop.time() < deadline:
+            _, writer = await connect(site.port, segment=SEGMENT, receive_buffer=RECEIVE_BUFFER)
+            writer.transport.pause_reading()
+            writer.write(request.encode())
+            await asyncio.sleep(min(1.5, deadline - loop.time()))
+            writer.close()
 
-    neighbour = Visitor.from_address(site, ATTACKER)
+    statuses = []
 
     def honest():
         home_page(site)
-        # One who reads his answers, at the same address.
-        assert neighbour.get("").status == 200
+        # A classmate at the same address, who reads his answer at once, has all of it, or is told to come back.
+        status, head, received, announced = read_on_a_modest_link(site, request)
+        assert received == announced and announced > 300_000 if status == 200 else "Retry-After" in head, (head, received)
+        statuses.append(status)
 
-    _, waits = during(hold(70, 25, never_read), honest, warm_up=3)
-    assert max(waits) < 2 and len(waits) > 20
+    _, waits = during(hold(unread, 15, never_read), honest, warm_up=3)
+    assert max(waits) < 2 and len(waits) > 10
+    # What 70 such answers hold is within a machine's memory; what 150 hold is not.
+    assert set(statuses) == {200} if unread <= 70 else 503 in statuses
 
 
 def test_a_flood_of_kept_connections_from_one_machine_leaves_the_site_to_the_others(site):
