@@ -186,6 +186,24 @@ def test_slow_heads_from_one_machine_leave_the_site_to_the_others(site):
     assert 15 < max(lasted) < 27 and len(waits) > 20
 
 
+def send_slowly(site, address, path, body, seconds):
+    """A form in twenty pieces spread over `seconds`, as over a slow link. Returns the status and where it leads."""
+    with socket.socket() as connection:
+        connection.bind((address, 0))
+        connection.settimeout(10)
+        connection.connect(("127.0.0.1", site.port))
+        connection.sendall(f"POST {path} HTTP/1.1\r\nHost: {site.url.removeprefix('http://')}\r\nOrigin: {site.url}\r\n"
+                           "Content-Type: application/x-www-form-urlencoded\r\n"
+                           f"Content-Length: {len(body)}\r\n\r\n".encode())
+        piece = -(-len(body) // 20)
+        for start in range(0, len(body), piece):
+            time.sleep(seconds / 20)
+            connection.sendall(body[start:start + piece])
+        head = connection.recv(65536).decode(errors="replace")
+    location = re.search(r"Location: (\S+)", head)
+    return int(head.split()[1]), location and location[1].removeprefix(site.url)
+
+
 def test_slow_bodies_and_bodies_that_never_come_leave_the_site_to_the_others(site):
     async def body(deadline, method, path, length, rate):
         reader, writer = await connect(site.port)
@@ -208,7 +226,17 @@ def test_slow_bodies_and_bodies_that_never_come_leave_the_site_to_the_others(sit
         Visitor(site).sign_in(2, "47")  # a body that is read while the others trickle in
         assert time.monotonic() - started < 2
 
-    lasted, waits = during(attack(), honest)
+    def classmate():
+        """At the attacker's address: a form of 60 KB that takes three seconds to arrive, again and again."""
+        time.sleep(2)
+        form = b"uid=2&upassword=47&note=".ljust(60_000, b"n")
+        return [send_slowly(site, ATTACKER, "/en/signin", form, seconds=3) for _ in range(5)]
+
+    with concurrent.futures.ThreadPoolExecutor(1) as neighbour:
+        signed_in = neighbour.submit(classmate)
+        lasted, waits = during(attack(), honest)
+        # Each was taken whole and signed the classmate in.
+        assert signed_in.result() == [(302, "/en/")] * 5
     # A page that takes no body answered at once; the site ended the others before the attack did.
     assert max(lasted[64::2]) < 3 and 20 < max(lasted) < 27 and len(waits) > 25
 
