@@ -12,6 +12,7 @@ import socket
 import time
 
 import pytest
+import requests
 
 from harness import FIRST_PROBLEM, Errors, Visitor, proxy
 from harness.attacks import ATTACKER, RECEIVE_BUFFER, SEGMENT, connect, during, hold, home_page, lasting
@@ -359,3 +360,52 @@ def test_behind_a_proxy_that_the_site_is_told_of_each_client_has_his_own_address
 
     # The proxy keeps the connections of all its clients, more than one machine may.
     assert asyncio.run(many()) == {b"200"}
+
+
+def test_a_machine_that_asks_without_end_leaves_the_site_to_the_others(site, admin):
+    admin.upload("userlistcsvupload", csvfile=("class.csv", "\n".join(f"Pupil{n};p{n}" for n in range(60))))
+    # The sign-in page lists every account.
+    pages = [b"/en/signin-lang-2", b"/en/problem-pid-%x" % FIRST_PROBLEM]
+
+    async def ask_without_end(deadline):
+        """On one kept connection, asks again as soon as the answer is read; on a new one when the site closes it.
+        Returns how many answers it had."""
+        loop = asyncio.get_running_loop()
+        answers = 0
+        while loop.time() < deadline:
+            try:
+                reader, writer = await connect(site.port)
+                while loop.time() < deadline:
+                    writer.write(b"GET %s HTTP/1.1\r\nHost: velmarion\r\n\r\n" % random.choice(pages))
+                    head = await asyncio.wait_for(reader.readuntil(b"\r\n\r\n"), 15)
+                    await reader.readexactly(int(re.search(rb"Content-Length: (\d+)", head)[1]))
+                    answers += 1
+                    if b"Connection: close" in head:
+                        break
+                writer.close()
+            except (ConnectionError, OSError, asyncio.IncompleteReadError, asyncio.TimeoutError):
+                await asyncio.sleep(0.1)
+        return answers
+
+    # Classmates at the same address, each in a browser that asks for a page every second and reads it at once.
+    hall = [Visitor.from_address(site, ATTACKER) for _ in range(30)]
+    statuses = []
+    stop = time.monotonic() + 28
+
+    def browse(visitor):
+        while time.monotonic() < stop:
+            statuses.append(visitor.get(f"problem-pid-{FIRST_PROBLEM:x}").status)
+            time.sleep(1)
+
+    def honest():
+        home_page(site)
+        assert requests.get(f"{site.url}/en/help", timeout=1).status_code == 200
+
+    with concurrent.futures.ThreadPoolExecutor(len(hall)) as browsers:
+        browsing = list(browsers.map(lambda visitor: browsers.submit(browse, visitor), hall))
+        answers, waits = during(hold(200, 30, ask_without_end), honest)
+        for each in browsing:
+            each.result()
+    print(f"the attacker had {sum(answers) / 30:.0f} answers a second; the longest honest wait was {max(waits):.2f} s")
+    assert sum(answers) > 30 * 100 and len(waits) > 30
+    assert set(statuses) == {200} and len(statuses) > 30 * 20
