@@ -409,3 +409,37 @@ def test_a_machine_that_asks_without_end_leaves_the_site_to_the_others(site, adm
     print(f"the attacker had {sum(answers) / 30:.0f} answers a second; the longest honest wait was {max(waits):.2f} s")
     assert sum(answers) > 30 * 100 and len(waits) > 30
     assert set(statuses) == {200} and len(statuses) > 30 * 20
+
+
+def test_a_believed_proxy_keeps_only_what_one_proxy_needs(new_site):
+    site = new_site().start()
+    site.stop()
+    site.write("apache/local.conf", f"RemoteIPInternalProxy {proxy.ADDRESS}\nThreadLimit 8\nThreadsPerChild 8\n"
+                                    "MaxRequestWorkers 8\n")
+    site.start()
+
+    async def answered(source, count):
+        """How many of `count` connections from `source`, open at once and each naming a client of its own, the site
+        answers."""
+        opened = []
+
+        async def one(client):
+            with contextlib.suppress(ConnectionError, OSError, asyncio.TimeoutError, IndexError):
+                reader, writer = await connect(site.port, source=source)
+                opened.append(writer)
+                writer.write(f"GET /en/help HTTP/1.1\r\nHost: velmarion\r\nX-Forwarded-For: 10.0.0.{client % 250}\r\n"
+                             "\r\n".encode())
+                return (await asyncio.wait_for(reader.readline(), 10)).split()[1] == b"200"
+            return False
+
+        statuses = await asyncio.gather(*(one(client) for client in range(count)))
+        for writer in opened:  # only once all have been answered or refused
+            writer.close()
+        return sum(statuses)
+
+    # The proxy has named its clients before; it still may keep only four times what one machine may, eight for each
+    # of the eight threads.
+    assert Visitor.from_address(site, proxy.ADDRESS).get("help").status == 200
+    # A few more may be answered where an earlier connection has ended meanwhile.
+    for source, kept in [(proxy.ADDRESS, 4 * 8 * 8), (ATTACKER, 8 * 8)]:
+        assert kept <= asyncio.run(answered(source, 300)) <= kept + 4, source

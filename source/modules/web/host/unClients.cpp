@@ -184,13 +184,14 @@ int Proceed(TConnection& state, conn_rec& connection) {
   }
   if (gathered == TGathered::Broken) return Close(connection);
   if (gathered == TGathered::Partial) return AwaitInput(connection);
-  if (state.Turned || state.FixedContent) return HandOn(state);
+  if (state.Turned) return HandOn(state);
   int shares = 1;
   {
     const std::scoped_lock lock(Mutex);
     shares = SharesOf(state.Machine);
   }
-  if (TakeTurn(state.Turn, state.Machine, shares, ap_get_conn_socket(&connection))) return HandOn(state);
+  const TTurn::TKind kind = state.FixedContent ? TTurn::Fixed : TTurn::Database;
+  if (TakeTurn(state.Turn, kind, state.Machine, shares, ap_get_conn_socket(&connection))) return HandOn(state);
   state.Parked = state.Waited = true;
   return AwaitInput(connection);
 }

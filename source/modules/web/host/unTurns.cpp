@@ -22,12 +22,17 @@ struct TMachine {
   std::deque<TTurn*> Waiting;
 };
 
+// The pages of one kind, with what each machine has of them.
+struct TPages {
+  std::unordered_map<std::string, TMachine> Machines;
+  std::deque<std::string> Rotation;  // the machines that have requests waiting
+  int All = 1;                       // of all machines together
+  int InPages = 0;
+};
+
 std::mutex Mutex;
-std::unordered_map<std::string, TMachine> Machines;
-std::deque<std::string> Rotation;  // the machines that have requests waiting
 int Share = 1;
-int AllPages = 1;  // of all machines together
-int InPages = 0;
+TPages Kinds[2];  // by TTurn::TKind
 
 // The MPM offers no way to wake a connection that waits for its input; a socket whose reading side is shut down is
 // readable, which wakes it. Nothing more is read from it, so the connection ends with this request's answer.
@@ -36,49 +41,46 @@ void Wake(TTurn& turn, TTurn::TState state) {
   apr_socket_shutdown(turn.Socket, APR_SHUTDOWN_READ);
 }
 
-// Under Mutex.
-void ForgetIfIdle(const std::string& machine) {
-  if (const auto found = Machines.find(machine); found != Machines.end()) {
-    if (found->second.InPages <= 0 && found->second.Waiting.empty()) Machines.erase(found);
-  }
-}
+bool IsIdle(const TMachine& machine) { return machine.InPages <= 0 && machine.Waiting.empty(); }
 
 // Under Mutex. Each machine in rotation sends its oldest request, as far as its share and the site's allow.
-void GrantTurns() {
-  for (size_t looked = 0; InPages < AllPages && looked < Rotation.size();) {
-    const std::string machine = Rotation.front();
-    Rotation.pop_front();
-    TMachine& state = Machines[machine];
-    if (state.Waiting.empty()) continue;
+void GrantTurns(TPages& pages) {
+  for (size_t looked = 0; pages.InPages < pages.All && looked < pages.Rotation.size();) {
+    const std::string machine = pages.Rotation.front();
+    pages.Rotation.pop_front();
+    const auto found = pages.Machines.find(machine);
+    if (found == pages.Machines.end() || found->second.Waiting.empty()) continue;
+    TMachine& state = found->second;
     if (state.InPages < Share * state.Shares) {
       TTurn& turn = *state.Waiting.front();
       state.Waiting.pop_front();
       ++state.InPages;
-      ++InPages;
+      ++pages.InPages;
       Wake(turn, TTurn::Taken);
       looked = 0;
     } else {
       ++looked;
     }
-    if (!state.Waiting.empty()) Rotation.push_back(machine);
+    if (!state.Waiting.empty()) pages.Rotation.push_back(machine);
   }
-}
-
-// Under Mutex.
-void RefuseLongWaits(apr_time_t now) {
-  for (auto& [machine, state] : Machines) {
-    while (!state.Waiting.empty() && now - state.Waiting.front()->Since >= LongestWait) {
-      Wake(*state.Waiting.front(), TTurn::Refused);
-      state.Waiting.pop_front();
-    }
-  }
-  std::erase_if(Rotation, [](const std::string& machine) { return Machines[machine].Waiting.empty(); });
-  std::erase_if(Machines, [](const auto& each) { return each.second.InPages <= 0 && each.second.Waiting.empty(); });
 }
 
 void LookAtWaits(void* /*baton*/) {
   const std::scoped_lock lock(Mutex);
-  RefuseLongWaits(apr_time_now());
+  const apr_time_t now = apr_time_now();
+  for (TPages& pages : Kinds) {
+    for (auto& [machine, state] : pages.Machines) {
+      while (!state.Waiting.empty() && now - state.Waiting.front()->Since >= LongestWait) {
+        Wake(*state.Waiting.front(), TTurn::Refused);
+        state.Waiting.pop_front();
+      }
+    }
+    std::erase_if(pages.Rotation, [&](const std::string& machine) {
+      const auto found = pages.Machines.find(machine);
+      return found == pages.Machines.end() || found->second.Waiting.empty();
+    });
+    std::erase_if(pages.Machines, [](const auto& each) { return IsIdle(each.second); });
+  }
 }
 
 }  // namespace
@@ -86,24 +88,28 @@ void LookAtWaits(void* /*baton*/) {
 void SetTurnShares(int threads) {
   const std::scoped_lock lock(Mutex);
   Share = std::max(1, threads / 4);
-  AllPages = std::max(1, threads - Share);
+  // The pages that wait for the database leave a share of the threads to the others.
+  Kinds[TTurn::Database].All = std::max(1, threads - Share);
+  Kinds[TTurn::Fixed].All = threads;
 }
 
-bool TakeTurn(TTurn& turn, const std::string& machine, int shares, apr_socket_t* socket) {
+bool TakeTurn(TTurn& turn, TTurn::TKind kind, const std::string& machine, int shares, apr_socket_t* socket) {
   const std::scoped_lock lock(Mutex);
-  TMachine& state = Machines[machine];
+  TPages& pages = Kinds[kind];
+  TMachine& state = pages.Machines[machine];
   state.Shares = shares;
+  turn.Kind = kind;
   turn.Machine = machine;
   turn.Socket = socket;
-  if (state.Waiting.empty() && state.InPages < Share * shares && InPages < AllPages) {
+  if (state.Waiting.empty() && state.InPages < Share * shares && pages.InPages < pages.All) {
     ++state.InPages;
-    ++InPages;
+    ++pages.InPages;
     turn.State = TTurn::Taken;
     return true;
   }
   turn.State = TTurn::Waiting;
   turn.Since = apr_time_now();
-  if (state.Waiting.empty()) Rotation.push_back(machine);
+  if (state.Waiting.empty()) pages.Rotation.push_back(machine);
   state.Waiting.push_back(&turn);
   // A little later than the wait's end, so that it has surely ended.
   ap_mpm_register_timed_callback(LongestWait + apr_time_from_msec(100), LookAtWaits, nullptr);
@@ -117,17 +123,21 @@ TTurn::TState StateOf(const TTurn& turn) {
 
 void EndTurn(TTurn& turn) noexcept {
   const std::scoped_lock lock(Mutex);
-  const auto found = Machines.find(turn.Machine);
-  if (turn.State == TTurn::Taken && found != Machines.end()) {
-    --found->second.InPages;
-    --InPages;
-  } else if (turn.State == TTurn::Waiting && found != Machines.end()) {
-    std::erase(found->second.Waiting, &turn);
+  if (turn.State == TTurn::None) return;
+  TPages& pages = Kinds[turn.Kind];
+  const auto found = pages.Machines.find(turn.Machine);
+  if (found != pages.Machines.end()) {
+    if (turn.State == TTurn::Taken) {
+      --found->second.InPages;
+      --pages.InPages;
+    } else if (turn.State == TTurn::Waiting) {
+      std::erase(found->second.Waiting, &turn);
+    }
   }
   turn.State = TTurn::None;
   try {
-    GrantTurns();
-    ForgetIfIdle(turn.Machine);
+    GrantTurns(pages);
+    if (found != pages.Machines.end() && IsIdle(found->second)) pages.Machines.erase(found);
   } catch (...) {
     // Only the rotation's copy of a name can fail; the waiting requests are still refused in time.
   }
