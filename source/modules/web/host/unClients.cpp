@@ -38,13 +38,13 @@ constexpr const char* RetryAfter = "5";
 struct TConnection {
   std::string Machine;
   TRequestGatherer* Gatherer = nullptr;
-  bool Counted = false;   // among its machine's connections
-  bool Refused = false;   // one too many of them
-  bool Parked = false;    // its whole request waits for its turn
-  bool Waited = false;    // the request has waited, and the connection ends with it
-  bool Turned = false;    // the request is answered that the client must try again later
+  bool Counted = false;  // among its machine's connections
+  bool Refused = false;  // one too many of them
+  bool Parked = false;   // its whole request waits for its turn
+  bool Waited = false;   // the request has waited, and the connection ends with it
+  bool Turned = false;   // the request is answered that the client must try again later
   bool FixedContent = false;
-  size_t Reserved = 0;    // for the body of the request being gathered, until Apache makes a request of it
+  size_t Reserved = 0;  // for the body of the request being gathered, until Apache makes a request of it
   TTurn Turn;
 };
 
@@ -238,8 +238,8 @@ int PreConnection(conn_rec* connection, void* /*socket*/) {
     state->Gatherer = &TRequestGatherer::Attach(*connection);
     const std::scoped_lock lock(Mutex);
     state->Counted = true;
-    state->Refused = ++Machines[state->Machine].Connections >
-                     ConnectionsPerThread * Threads() * SharesOf(state->Machine);
+    state->Refused =
+        ++Machines[state->Machine].Connections > ConnectionsPerThread * Threads() * SharesOf(state->Machine);
   } catch (...) {
     // Without its state the connection is only not limited.
   }
