@@ -92,6 +92,18 @@ def test_a_body_that_is_not_whole_stores_nothing(site, admin):
     assert site.sql("select FNAMEEN from DSECTION where FID > 1") == [["Fits"]]
 
 
+def test_a_client_that_waits_to_be_told_to_send_its_body_is_told_once(site):
+    form = b"uid=2&upassword=47&note=".ljust(60_000, b"n")
+    with socket.create_connection(("127.0.0.1", site.port), timeout=2) as connection:
+        connection.sendall(f"POST /en/signin HTTP/1.1\r\nHost: {site.url.removeprefix('http://')}\r\n"
+                           f"Origin: {site.url}\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                           f"Content-Length: {len(form)}\r\nExpect: 100-continue\r\n\r\n".encode())
+        assert connection.recv(100) == b"HTTP/1.1 100 Continue\r\n\r\n"
+        connection.sendall(form)
+        answer = connection.recv(65536)
+    assert answer.startswith(b"HTTP/1.1 302 ") and b"Location: /en/\r\n" in answer and b" 100 " not in answer
+
+
 def flood_the_log(site, seconds, senders=8):
     """From another machine and with no account: forms of the greatest size that the site refuses, and logs, for where
     they come from or for being cut, with the longest headers that Apache lets through. Returns the bytes sent."""
