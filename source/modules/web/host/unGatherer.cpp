@@ -134,6 +134,8 @@ struct TGathererFilter {
     if (mode != AP_MODE_EXHAUSTIVE && bytes > 0) size = std::min(size, static_cast<size_t>(bytes));
     APR_BRIGADE_INSERT_TAIL(brigade, apr_bucket_heap_create(text.data(), size, nullptr, filter->c->bucket_alloc));
     if (mode != AP_MODE_SPECULATIVE) text.erase(0, size);
+    // A kept connection that once sent a large body would otherwise keep its room, which nobody counts any more.
+    if (text.empty()) std::string().swap(text);
     return APR_SUCCESS;
   }
 
@@ -237,6 +239,8 @@ TGathered TRequestGatherer::GatherBody(std::int64_t now, bool woken) {
     apr_size_t length = Continue.size();
     Continued = apr_socket_send(ap_get_conn_socket(&Connection), Continue.data(), &length) == APR_SUCCESS;
   }
+  // Grown piece by piece, it could take twice what its client is held to.
+  Gathered.reserve(HeadSize + Kept);
   bool gained = false;
   for (;;) {
     DropBeyondKept();
