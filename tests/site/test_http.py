@@ -426,32 +426,38 @@ def test_a_machine_that_asks_without_end_leaves_the_site_to_the_others(site, adm
 def test_a_believed_proxy_keeps_only_what_one_proxy_needs(new_site):
     site = new_site().start()
     site.stop()
+    # The MPM keeps room for many more connections than the module lets the proxy keep.
     site.write("apache/local.conf", f"RemoteIPInternalProxy {proxy.ADDRESS}\nThreadLimit 8\nThreadsPerChild 8\n"
-                                    "MaxRequestWorkers 8\n")
+                                    "MaxRequestWorkers 8\nAsyncRequestWorkerFactor 128\n")
     site.start()
 
-    async def answered(source, count):
-        """How many of `count` connections from `source`, open at once and each naming a client of its own, the site
-        answers."""
+    async def kept(source, count):
+        """How many of `count` connections from `source`, open at once, each with a head that never ends, the site
+        keeps."""
         opened = []
 
-        async def one(client):
-            with contextlib.suppress(ConnectionError, OSError, asyncio.TimeoutError, IndexError):
+        async def one():
+            with contextlib.suppress(ConnectionError, OSError):
                 reader, writer = await connect(site.port, source=source)
                 opened.append(writer)
-                writer.write(f"GET /en/help HTTP/1.1\r\nHost: velmarion\r\nX-Forwarded-For: 10.0.0.{client % 250}\r\n"
-                             "\r\n".encode())
-                return (await asyncio.wait_for(reader.readline(), 10)).split()[1] == b"200"
+                writer.write(b"GET /en/help HTTP/1.1\r\nHost: velmarion\r\n")
+                try:
+                    return await asyncio.wait_for(reader.read(1), 2) != b""
+                except asyncio.TimeoutError:
+                    return True
             return False
 
-        statuses = await asyncio.gather(*(one(client) for client in range(count)))
-        for writer in opened:  # only once all have been answered or refused
+        statuses = await asyncio.gather(*(one() for _ in range(count)))
+        for writer in opened:
             writer.close()
         return sum(statuses)
 
-    # The proxy has named its clients before; it still may keep only four times what one machine may, eight for each
-    # of the eight threads.
-    assert Visitor.from_address(site, proxy.ADDRESS).get("help").status == 200
-    # A few more may be answered where an earlier connection has ended meanwhile.
-    for source, kept in [(proxy.ADDRESS, 4 * 8 * 8), (ATTACKER, 8 * 8)]:
-        assert kept <= asyncio.run(answered(source, 300)) <= kept + 4, source
+    # The proxy has named a client before; it still may keep only four times what one machine may, eight for each of
+    # the eight threads.
+    front = Visitor.from_address(site, proxy.ADDRESS)
+    front.session.headers["X-Forwarded-For"] = "10.0.0.1"
+    assert front.get("help").status == 200
+    front.session.close()
+    time.sleep(0.5)
+    assert asyncio.run(kept(proxy.ADDRESS, 300)) == 4 * 8 * 8
+    assert asyncio.run(kept(ATTACKER, 300)) == 8 * 8
