@@ -5,6 +5,8 @@
 #include <apr_time.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <unordered_map>
@@ -15,10 +17,15 @@ namespace {
 // Longer than a person waits for a page before trying again; shorter than the MPM waits for a connection's input,
 // which would close it without an answer.
 constexpr apr_interval_time_t LongestWait = apr_time_from_sec(10);
+// A connection that waits in the MPM is woken at the cost of its later requests, so a turn that is a moment away is
+// awaited on the thread, by a few requests at a time: a short stall of the database then costs nobody a connection.
+constexpr auto Moment = std::chrono::milliseconds(100);
+constexpr int MomentWaitsPerMachine = 2;
 
 struct TMachine {
   int InPages = 0;
   int Shares = 1;
+  int WaitingAMoment = 0;
   std::deque<TTurn*> Waiting;
 };
 
@@ -31,17 +38,25 @@ struct TPages {
 };
 
 std::mutex Mutex;
+std::condition_variable TurnsGiven;
 int Share = 1;
-TPages Kinds[2];  // by TTurn::TKind
+int WaitingAMoment = 0;  // of all machines together
+TPages Kinds[2];         // by TTurn::TKind
 
 // The MPM offers no way to wake a connection that waits for its input; a socket whose reading side is shut down is
 // readable, which wakes it. Nothing more is read from it, so the connection ends with this request's answer.
 void Wake(TTurn& turn, TTurn::TState state) {
   turn.State = state;
-  apr_socket_shutdown(turn.Socket, APR_SHUTDOWN_READ);
+  if (turn.OnThread) {
+    TurnsGiven.notify_all();
+  } else {
+    apr_socket_shutdown(turn.Socket, APR_SHUTDOWN_READ);
+  }
 }
 
-bool IsIdle(const TMachine& machine) { return machine.InPages <= 0 && machine.Waiting.empty(); }
+bool IsIdle(const TMachine& machine) {
+  return machine.InPages <= 0 && machine.Waiting.empty() && machine.WaitingAMoment == 0;
+}
 
 // Under Mutex. Each machine in rotation sends its oldest request, as far as its share and the site's allow.
 void GrantTurns(TPages& pages) {
@@ -94,7 +109,7 @@ void SetTurnShares(int threads) {
 }
 
 bool TakeTurn(TTurn& turn, TTurn::TKind kind, const std::string& machine, int shares, apr_socket_t* socket) {
-  const std::scoped_lock lock(Mutex);
+  std::unique_lock lock(Mutex);
   TPages& pages = Kinds[kind];
   TMachine& state = pages.Machines[machine];
   state.Shares = shares;
@@ -111,6 +126,16 @@ bool TakeTurn(TTurn& turn, TTurn::TKind kind, const std::string& machine, int sh
   turn.Since = apr_time_now();
   if (state.Waiting.empty()) pages.Rotation.push_back(machine);
   state.Waiting.push_back(&turn);
+  if (state.WaitingAMoment < MomentWaitsPerMachine && WaitingAMoment < Share / 2) {
+    ++state.WaitingAMoment;
+    ++WaitingAMoment;
+    turn.OnThread = true;
+    TurnsGiven.wait_for(lock, Moment, [&] { return turn.State != TTurn::Waiting; });
+    turn.OnThread = false;
+    --state.WaitingAMoment;
+    --WaitingAMoment;
+    if (turn.State == TTurn::Taken) return true;
+  }
   // A little later than the wait's end, so that it has surely ended.
   ap_mpm_register_timed_callback(LongestWait + apr_time_from_msec(100), LookAtWaits, nullptr);
   return false;

@@ -3,8 +3,8 @@
 // So one machine has at most its share of such pages in progress at once, and all machines together leave a share of
 // the threads to the pages that serve files and fixed texts; of those, too, one machine has at most its share. A
 // request beyond that waits for its turn without a thread, in the order in which its machine sent them, and machines
-// that wait take their turns in rotation; one that has waited longer than a person would is refused. Any thread may
-// call these.
+// that wait take their turns in rotation; one that has waited longer than a person would is refused. A turn that is a
+// moment away is awaited on the thread by a few requests at a time. Any thread may call these.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +23,7 @@ struct TTurn {
   std::int64_t Since = 0;
   TState State = None;
   TKind Kind = Database;
+  bool OnThread = false;  // awaits its turn on the thread, for a moment
 };
 
 // Called once the MPM's threads are known.
