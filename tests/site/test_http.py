@@ -278,7 +278,7 @@ def read_on_a_modest_link(site, request, address=ATTACKER):
 
 
 @pytest.mark.parametrize("unread", [40, 70, 150])
-def test_answers_that_are_never_read_hold_no_thread_and_cut_nobody_s(site, user, unread):
+def test_answers_that_are_never_read_hold_no_thread_and_cut_no_reader_short(site, user, unread):
     attempt = user.submit(FIRST_PROBLEM, "// " + "a" * 300_000 + "\n" + "int main() {}\n")
     cookies = "; ".join(f"{cookie.name}={cookie.value}" for cookie in user.session.cookies)
     request = f"GET /en/attemptsolversrc-aid-{attempt:x} HTTP/1.1\r\nHost: velmarion\r\nCookie: {cookies}\r\n\r\n"
@@ -314,7 +314,8 @@ def test_a_flood_of_kept_connections_from_one_machine_leaves_the_site_to_the_oth
     resource.setrlimit(resource.RLIMIT_NOFILE, (max(soft, min(hard, 8192)), hard))
 
     async def keep_asking(deadline):
-        """Asks every four seconds on one connection; returns how many answers it had."""
+        """Asks every four seconds on one connection, on a new one when an answer says that the site closes it, as a
+        browser does; returns how many answers it had."""
         answers = 0
         try:
             reader, writer = await connect(site.port)
@@ -328,6 +329,9 @@ def test_a_flood_of_kept_connections_from_one_machine_leaves_the_site_to_the_oth
                 head = await asyncio.wait_for(reader.readuntil(b"\r\n\r\n"), 10)
                 await reader.readexactly(int(re.search(rb"Content-Length: (\d+)", head)[1]))
                 answers += 1
+                if b"Connection: close" in head:  # after the request has waited for its turn
+                    writer.close()
+                    reader, writer = await connect(site.port)
                 await asyncio.sleep(4)
         except (ConnectionError, OSError, asyncio.IncompleteReadError, asyncio.TimeoutError):
             await asyncio.sleep(3)  # and asks again on a new one
