@@ -3,6 +3,7 @@ may hold."""
 
 import asyncio
 import concurrent.futures
+import contextlib
 import itertools
 import random
 import re
@@ -10,7 +11,10 @@ import resource
 import socket
 import time
 
-from harness import CHECKOUT, FIRST_PROBLEM, Errors, Visitor, proxy
+import pytest
+import requests
+
+from harness import FIRST_PROBLEM, Errors, Visitor, proxy
 from harness.attacks import ATTACKER, RECEIVE_BUFFER, SEGMENT, connect, during, hold, home_page, lasting
 from harness.pages import PAGES, page_name
 
@@ -60,10 +64,14 @@ def test_a_distribution_that_cannot_be_opened_leads_to_the_error_page(site, gues
     site.write("!produce.txt", site.log().replace(entry, ""))
 
 
-def test_every_page_that_takes_a_post_is_given_its_body():
-    forms = (CHECKOUT / "source/modules/web/host/unFormPages.cpp").read_text()
-    marked = {page_name(path) for pages in PAGES.values() for path in pages.split() if path.endswith("+")}
-    assert {name.lower() for name in re.findall(r"(\w+)Page,", forms)} == marked
+def test_every_page_that_takes_a_post_is_given_its_body(guest):
+    # A form one byte too long is found too long by exactly the pages that read it; the others never look at it.
+    too_long = b"x=".ljust(BODY_LIMIT + 1, b"x")
+    paths = [re.sub(r"\{\w+\}", "1", path) for pages in PAGES.values() for path in pages.split()]
+    headers = {"Content-Type": "application/x-www-form-urlencoded"}
+    read = {page_name(path) for path in paths
+            if guest.request("POST", path.rstrip("+"), data=too_long, headers=headers).error == Errors.USE_LIMIT}
+    assert read == {page_name(path) for path in paths if path.endswith("+")}
 
 
 def test_a_body_that_is_not_whole_stores_nothing(site, admin):
@@ -82,6 +90,18 @@ def test_a_body_that_is_not_whole_stores_nothing(site, admin):
         connection.shutdown(socket.SHUT_WR)
         connection.recv(1)
     assert site.sql("select FNAMEEN from DSECTION where FID > 1") == [["Fits"]]
+
+
+def test_a_client_that_waits_to_be_told_to_send_its_body_is_told_once(site):
+    form = b"uid=2&upassword=47&note=".ljust(60_000, b"n")
+    with socket.create_connection(("127.0.0.1", site.port), timeout=2) as connection:
+        connection.sendall(f"POST /en/signin HTTP/1.1\r\nHost: {site.url.removeprefix('http://')}\r\n"
+                           f"Origin: {site.url}\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                           f"Content-Length: {len(form)}\r\nExpect: 100-continue\r\n\r\n".encode())
+        assert connection.recv(100) == b"HTTP/1.1 100 Continue\r\n\r\n"
+        connection.sendall(form)
+        answer = connection.recv(65536)
+    assert answer.startswith(b"HTTP/1.1 302 ") and b"Location: /en/\r\n" in answer and b" 100 " not in answer
 
 
 def flood_the_log(site, seconds, senders=8):
@@ -179,6 +199,24 @@ def test_slow_heads_from_one_machine_leave_the_site_to_the_others(site):
     assert 15 < max(lasted) < 27 and len(waits) > 20
 
 
+def send_slowly(site, address, path, body, seconds):
+    """A form in twenty pieces spread over `seconds`, as over a slow link. Returns the status and where it leads."""
+    with socket.socket() as connection:
+        connection.bind((address, 0))
+        connection.settimeout(10)
+        connection.connect(("127.0.0.1", site.port))
+        connection.sendall(f"POST {path} HTTP/1.1\r\nHost: {site.url.removeprefix('http://')}\r\nOrigin: {site.url}\r\n"
+                           "Content-Type: application/x-www-form-urlencoded\r\n"
+                           f"Content-Length: {len(body)}\r\n\r\n".encode())
+        piece = -(-len(body) // 20)
+        for start in range(0, len(body), piece):
+            time.sleep(seconds / 20)
+            connection.sendall(body[start:start + piece])
+        head = connection.recv(65536).decode(errors="replace")
+    location = re.search(r"Location: (\S+)", head)
+    return int(head.split()[1]), location and location[1].removeprefix(site.url)
+
+
 def test_slow_bodies_and_bodies_that_never_come_leave_the_site_to_the_others(site):
     async def body(deadline, method, path, length, rate):
         reader, writer = await connect(site.port)
@@ -201,32 +239,74 @@ def test_slow_bodies_and_bodies_that_never_come_leave_the_site_to_the_others(sit
         Visitor(site).sign_in(2, "47")  # a body that is read while the others trickle in
         assert time.monotonic() - started < 2
 
-    lasted, waits = during(attack(), honest)
+    def classmate():
+        """At the attacker's address: a form of 60 KB that takes three seconds to arrive, again and again."""
+        time.sleep(2)
+        form = b"uid=2&upassword=47&note=".ljust(60_000, b"n")
+        return [send_slowly(site, ATTACKER, "/en/signin", form, seconds=3) for _ in range(5)]
+
+    with concurrent.futures.ThreadPoolExecutor(1) as neighbour:
+        signed_in = neighbour.submit(classmate)
+        lasted, waits = during(attack(), honest)
+        # Each was taken whole and signed the classmate in.
+        assert signed_in.result() == [(302, "/en/")] * 5
     # A page that takes no body answered at once; the site ended the others before the attack did.
     assert max(lasted[64::2]) < 3 and 20 < max(lasted) < 27 and len(waits) > 25
 
 
-def test_answers_that_are_never_read_hold_no_thread(site, user):
+def read_on_a_modest_link(site, request, address=ATTACKER):
+    """Sends the request over 1400-byte segments with an 8 KB window, and reads the answer at once. Returns the status,
+    the headers and how many bytes of the body that Content-Length announces came."""
+    with socket.socket() as connection:
+        connection.setsockopt(socket.IPPROTO_TCP, socket.TCP_MAXSEG, SEGMENT)
+        connection.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, RECEIVE_BUFFER)
+        connection.bind((address, 0))
+        connection.settimeout(10)
+        connection.connect(("127.0.0.1", site.port))
+        connection.sendall(request.encode())
+        answer = b""
+        with contextlib.suppress(OSError):
+            while piece := connection.recv(65536):
+                answer += piece
+                head, _, body = answer.partition(b"\r\n\r\n")
+                announced = re.search(rb"Content-Length: (\d+)", head)
+                if announced and len(body) >= int(announced[1]):
+                    break
+    head, _, body = answer.partition(b"\r\n\r\n")
+    status = int(head.split()[1]) if head else None
+    return status, head.decode(errors="replace"), len(body), int(announced[1]) if announced else None
+
+
+@pytest.mark.parametrize("unread", [40, 70, 150])
+def test_answers_that_are_never_read_hold_no_thread_and_cut_no_reader_short(site, user, unread):
     attempt = user.submit(FIRST_PROBLEM, "// " + "a" * 300_000 + "\n" + "int main() {}\n")
     cookies = "; ".join(f"{cookie.name}={cookie.value}" for cookie in user.session.cookies)
     request = f"GET /en/attemptsolversrc-aid-{attempt:x} HTTP/1.1\r\nHost: velmarion\r\nCookie: {cookies}\r\n\r\n"
 
     async def never_read(deadline):
-        _, writer = await connect(site.port, segment=SEGMENT, receive_buffer=RECEIVE_BUFFER)
-        writer.transport.pause_reading()
-        writer.write(request.encode())
-        await asyncio.sleep(deadline - asyncio.get_running_loop().time())
-        writer.close()
+        """Asks again and again, each time on a new connection, and leaves each answer unread for a while."""
+        loop = asyncio.get_running_loop()
+        await asyncio.sleep(random.uniform(0, 1))
+        while loop.time() < deadline:
+            _, writer = await connect(site.port, segment=SEGMENT, receive_buffer=RECEIVE_BUFFER)
+            writer.transport.pause_reading()
+            writer.write(request.encode())
+            await asyncio.sleep(min(1.5, deadline - loop.time()))
+            writer.close()
 
-    neighbour = Visitor.from_address(site, ATTACKER)
+    statuses = []
 
     def honest():
         home_page(site)
-        # One who reads his answers, at the same address.
-        assert neighbour.get("").status == 200
+        # A classmate at the same address, who reads his answer at once, has all of it, or is told to come back.
+        status, head, received, announced = read_on_a_modest_link(site, request)
+        assert received == announced and announced > 300_000 if status == 200 else "Retry-After" in head, (head, received)
+        statuses.append(status)
 
-    _, waits = during(hold(70, 25, never_read), honest, warm_up=3)
-    assert max(waits) < 2 and len(waits) > 20
+    _, waits = during(hold(unread, 15, never_read), honest, warm_up=3)
+    assert max(waits) < 2 and len(waits) > 10
+    # What 70 such answers hold is within a machine's memory; what 150 hold is not.
+    assert set(statuses) == {200} if unread <= 70 else 503 in statuses
 
 
 def test_a_flood_of_kept_connections_from_one_machine_leaves_the_site_to_the_others(site):
@@ -234,7 +314,8 @@ def test_a_flood_of_kept_connections_from_one_machine_leaves_the_site_to_the_oth
     resource.setrlimit(resource.RLIMIT_NOFILE, (max(soft, min(hard, 8192)), hard))
 
     async def keep_asking(deadline):
-        """Asks every four seconds on one connection; returns how many answers it had."""
+        """Asks every four seconds on one connection, on a new one when an answer says that the site closes it, as a
+        browser does; returns how many answers it had."""
         answers = 0
         try:
             reader, writer = await connect(site.port)
@@ -248,6 +329,9 @@ def test_a_flood_of_kept_connections_from_one_machine_leaves_the_site_to_the_oth
                 head = await asyncio.wait_for(reader.readuntil(b"\r\n\r\n"), 10)
                 await reader.readexactly(int(re.search(rb"Content-Length: (\d+)", head)[1]))
                 answers += 1
+                if b"Connection: close" in head:  # after the request has waited for its turn
+                    writer.close()
+                    reader, writer = await connect(site.port)
                 await asyncio.sleep(4)
         except (ConnectionError, OSError, asyncio.IncompleteReadError, asyncio.TimeoutError):
             await asyncio.sleep(3)  # and asks again on a new one
@@ -292,3 +376,92 @@ def test_behind_a_proxy_that_the_site_is_told_of_each_client_has_his_own_address
 
     # The proxy keeps the connections of all its clients, more than one machine may.
     assert asyncio.run(many()) == {b"200"}
+
+
+def test_a_machine_that_asks_without_end_leaves_the_site_to_the_others(site, admin):
+    admin.upload("userlistcsvupload", csvfile=("class.csv", "\n".join(f"Pupil{n};p{n}" for n in range(60))))
+    # The sign-in page lists every account.
+    pages = [b"/en/signin-lang-2", b"/en/problem-pid-%x" % FIRST_PROBLEM]
+
+    async def ask_without_end(deadline):
+        """On one kept connection, asks again as soon as the answer is read; on a new one when the site closes it.
+        Returns how many answers it had."""
+        loop = asyncio.get_running_loop()
+        answers = 0
+        while loop.time() < deadline:
+            try:
+                reader, writer = await connect(site.port)
+                while loop.time() < deadline:
+                    writer.write(b"GET %s HTTP/1.1\r\nHost: velmarion\r\n\r\n" % random.choice(pages))
+                    head = await asyncio.wait_for(reader.readuntil(b"\r\n\r\n"), 15)
+                    await reader.readexactly(int(re.search(rb"Content-Length: (\d+)", head)[1]))
+                    answers += 1
+                    if b"Connection: close" in head:
+                        break
+                writer.close()
+            except (ConnectionError, OSError, asyncio.IncompleteReadError, asyncio.TimeoutError):
+                await asyncio.sleep(0.1)
+        return answers
+
+    # Classmates at the same address, each in a browser that asks for a page every second and reads it at once.
+    hall = [Visitor.from_address(site, ATTACKER) for _ in range(30)]
+    statuses = []
+    stop = time.monotonic() + 28
+
+    def browse(visitor):
+        while time.monotonic() < stop:
+            statuses.append(visitor.get(f"problem-pid-{FIRST_PROBLEM:x}").status)
+            time.sleep(1)
+
+    def honest():
+        home_page(site)
+        assert requests.get(f"{site.url}/en/help", timeout=1).status_code == 200
+
+    with concurrent.futures.ThreadPoolExecutor(len(hall)) as browsers:
+        browsing = list(browsers.map(lambda visitor: browsers.submit(browse, visitor), hall))
+        answers, waits = during(hold(200, 30, ask_without_end), honest)
+        for each in browsing:
+            each.result()
+    print(f"the attacker had {sum(answers) / 30:.0f} answers a second; the longest honest wait was {max(waits):.2f} s")
+    assert sum(answers) > 30 * 100 and len(waits) > 30
+    assert set(statuses) == {200} and len(statuses) > 30 * 20
+
+
+def test_a_believed_proxy_keeps_only_what_one_proxy_needs(new_site):
+    site = new_site().start()
+    site.stop()
+    # The MPM keeps room for many more connections than the module lets the proxy keep.
+    site.write("apache/local.conf", f"RemoteIPInternalProxy {proxy.ADDRESS}\nThreadLimit 8\nThreadsPerChild 8\n"
+                                    "MaxRequestWorkers 8\nAsyncRequestWorkerFactor 128\n")
+    site.start()
+
+    async def kept(source, count):
+        """How many of `count` connections from `source`, open at once, each with a head that never ends, the site
+        keeps."""
+        opened = []
+
+        async def one():
+            with contextlib.suppress(ConnectionError, OSError):
+                reader, writer = await connect(site.port, source=source)
+                opened.append(writer)
+                writer.write(b"GET /en/help HTTP/1.1\r\nHost: velmarion\r\n")
+                try:
+                    return await asyncio.wait_for(reader.read(1), 2) != b""
+                except asyncio.TimeoutError:
+                    return True
+            return False
+
+        statuses = await asyncio.gather(*(one() for _ in range(count)))
+        for writer in opened:
+            writer.close()
+        return sum(statuses)
+
+    # The proxy has named a client before; it still may keep only four times what one machine may, eight for each of
+    # the eight threads.
+    front = Visitor.from_address(site, proxy.ADDRESS)
+    front.session.headers["X-Forwarded-For"] = "10.0.0.1"
+    assert front.get("help").status == 200
+    front.session.close()
+    time.sleep(0.5)
+    assert asyncio.run(kept(proxy.ADDRESS, 300)) == 4 * 8 * 8
+    assert asyncio.run(kept(ATTACKER, 300)) == 8 * 8

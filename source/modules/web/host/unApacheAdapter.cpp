@@ -44,10 +44,14 @@ constexpr const char* KnownHeaders[] = {"Accept",
 
 const char* OrEmpty(const char* text) { return text == nullptr ? "" : text; }
 
-// Returns whether `body` is all of it. One that is sent without its length is not read.
+// Returns whether `body` is all of it. One that is sent without its length is not read, and the connection ends with
+// the answer.
 bool ReadBody(request_rec& record, std::string& body) {
   if (ap_setup_client_block(&record, REQUEST_CHUNKED_DECHUNK) != OK) return false;
-  const TBodyWait wait(record);
+  if (record.read_chunked != 0) {
+    record.connection->keepalive = AP_CONN_CLOSE;
+    return false;
+  }
   if (ap_should_client_block(&record) == 0) return true;
 
   const auto announced = static_cast<size_t>(record.remaining);
@@ -60,8 +64,9 @@ bool ReadBody(request_rec& record, std::string& body) {
   }
   body.resize(received);
 
-  const bool whole = record.read_chunked == 0 && received == announced;
-  // A browser does not look at the answer until it has sent everything.
+  const bool whole = received == announced;
+  // A browser does not look at the answer until it has sent everything; what the site does not keep of a body was
+  // mostly dropped already, as it arrived.
   if (!whole) ap_discard_request_body(&record);
   return whole;
 }
@@ -128,7 +133,7 @@ void WriteResponseToApache(TIdHTTPResponseInfoFromApache& response, request_rec&
   if (response.ContentFile) return WriteFileResponse(response, record);
   WriteHeaders(response, record, static_cast<apr_off_t>(response.Content.size()));
   ap_rwrite(response.Content.data(), static_cast<int>(response.Content.size()), &record);
-  FinishAnswer(record);
+  HoldAnswer(record, response.Content.size());
 }
 
 }  // namespace velmarion

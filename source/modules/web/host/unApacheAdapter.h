@@ -12,8 +12,8 @@ namespace velmarion {
 // answer, and what the client sends after the head is never read.
 void FillRequestFromApache(TIdHTTPRequestInfoFromApache& request, request_rec& record,
                            bool (*takesBody)(const TIdHTTPRequestInfoFromApache& request));
-// A file of the response passes to the request's pool. An answer in memory is left to the MPM to finish sending, as
-// far as the client's share allows.
+// A file of the response passes to the request's pool. An answer in memory is left to the MPM to finish sending, and
+// is held against the client's memory until then.
 void WriteResponseToApache(TIdHTTPResponseInfoFromApache& response, request_rec& record);
 
 }  // namespace velmarion

@@ -1,7 +1,6 @@
 #include "modules/web/host/unClients.h"
 
 #include <ap_mpm.h>
-#include <apr_poll.h>
 #include <apr_strings.h>
 #include <httpd.h>
 // These need httpd.h before them.
@@ -9,66 +8,65 @@
 #include <http_connection.h>
 #include <http_core.h>
 #include <http_protocol.h>
-#include <util_filter.h>
+#include <http_request.h>
 
 #include <algorithm>
 #include <mutex>
+#include <new>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
+#include "modules/web/host/unFormPages.h"
+#include "modules/web/host/unGatherer.h"
+#include "modules/web/host/unTurns.h"
 #include "platform/unAddress.h"
 
 namespace velmarion {
 namespace {
 
-constexpr const char* FilterName = "VELMARION_CLIENTS";
 constexpr const char* StateKey = "velmarion-client";
-
-constexpr apr_interval_time_t HeadTime = apr_time_from_sec(20);
-constexpr size_t MaxHead = 64 * 1024;
-// For a request beyond its client's share: what arrives in pieces close together still arrives in time.
-constexpr apr_interval_time_t BriefWait = apr_time_from_sec(2);
 constexpr int ConnectionsPerThread = 8;
-
-enum TGrade : int { Full, Brief, None };
+constexpr size_t MemoryShare = 32 * 1024 * 1024;
+constexpr int ProxyShares = 4;
+// Seconds; by then the pages it already has in progress have long been done.
+constexpr const char* RetryAfter = "5";
 
 // Of one connection, in its pool.
 struct TConnection {
-  std::string Address;
-  bool Counted = false;  // among its address's connections
+  std::string Machine;
+  TRequestGatherer* Gatherer = nullptr;
+  bool Counted = false;  // among its machine's connections
   bool Refused = false;  // one too many of them
-  apr_time_t HeadStarted = 0;
-  bool AwaitsHead = false;  // has asked the MPM to come back when more arrives
-  // Reads that would block give up at this moment; with 0 they wait as long as Apache's own timeouts allow.
-  apr_time_t Deadline = 0;
-  std::string Gathered;  // what has arrived and not been handed on yet
-  ap_filter_t* Filter = nullptr;
-  apr_bucket_brigade* Scratch = nullptr;
+  bool Parked = false;   // its whole request waits for its turn
+  bool Waited = false;   // the request has waited, and the connection ends with it
+  bool Turned = false;   // the request is answered that the client must try again later
+  bool FixedContent = false;
+  size_t Reserved = 0;  // for the body of the request being gathered, until Apache makes a request of it
+  TTurn Turn;
 };
 
-struct TAddress {
+struct TMachine {
   int Connections = 0;
-  int Waiting = 0;  // within the share
-  int Hurried = 0;  // beyond it, and waited for briefly
+  size_t Held = 0;
+};
+
+// Held until the request's pool goes, which is when the MPM has sent all of its answer.
+struct THeld {
+  const char* Machine;
+  size_t Bytes;
 };
 
 std::mutex Mutex;
-std::unordered_map<std::string, TAddress> Addresses;
+std::unordered_map<std::string, TMachine> Machines;
 std::unordered_set<std::string> Proxies;  // believed by mod_remoteip: seen to name other clients
-ap_filter_rec_t* Filter = nullptr;
 
 int Threads() {
   int threads = 0;
   if (ap_mpm_query(AP_MPMQ_MAX_THREADS, &threads) != APR_SUCCESS) threads = 0;
   return std::max(1, threads);
-}
-
-int Share() {
-  static const int share = std::max(1, Threads() / 4);
-  return share;
 }
 
 bool MpmWaitsForReading() {
@@ -80,34 +78,47 @@ bool MpmWaitsForReading() {
 }
 
 // Under Mutex.
-void ForgetIfIdle(const std::string& address) {
-  if (const auto found = Addresses.find(address); found != Addresses.end()) {
-    const TAddress& state = found->second;
-    if (state.Connections <= 0 && state.Waiting <= 0 && state.Hurried <= 0) Addresses.erase(found);
+int SharesOf(const std::string& machine) { return Proxies.contains(machine) ? ProxyShares : 1; }
+
+// Under Mutex.
+void ForgetIfIdle(const std::string& machine) {
+  if (const auto found = Machines.find(machine); found != Machines.end()) {
+    if (found->second.Connections <= 0 && found->second.Held == 0) Machines.erase(found);
   }
 }
 
-TGrade Enter(const std::string& address) {
+// Whether the machine may have `bytes` more held for it; an answer that has begun is held whatever it holds.
+bool Hold(const std::string& machine, size_t bytes, bool always = false) {
   const std::scoped_lock lock(Mutex);
-  TAddress& state = Addresses[address];
-  if (state.Waiting < Share()) {
-    ++state.Waiting;
-    return Full;
+  TMachine& state = Machines[machine];
+  if (!always && state.Held + bytes > MemoryShare * SharesOf(machine)) {
+    ForgetIfIdle(machine);
+    return false;
   }
-  if (state.Hurried < Share()) {
-    ++state.Hurried;
-    return Brief;
-  }
-  return None;
+  state.Held += bytes;
+  return true;
 }
 
-void Leave(const std::string& address, TGrade grade) noexcept {
-  if (grade == None) return;
+void Release(const std::string& machine, size_t bytes) noexcept {
+  if (bytes == 0) return;
   const std::scoped_lock lock(Mutex);
-  const auto found = Addresses.find(address);
-  if (found == Addresses.end()) return;
-  --(grade == Full ? found->second.Waiting : found->second.Hurried);
-  ForgetIfIdle(address);
+  if (const auto found = Machines.find(machine); found != Machines.end()) {
+    found->second.Held -= std::min(found->second.Held, bytes);
+    ForgetIfIdle(machine);
+  }
+}
+
+apr_status_t ReleaseHeld(void* data) {
+  const auto& held = *static_cast<const THeld*>(data);
+  Release(held.Machine, held.Bytes);
+  return APR_SUCCESS;
+}
+
+void HoldWithRequest(request_rec& record, const std::string& machine, size_t bytes) {
+  if (bytes == 0) return;
+  auto* held = static_cast<THeld*>(apr_palloc(record.pool, sizeof(THeld)));
+  *held = {apr_pstrdup(record.pool, machine.c_str()), bytes};
+  apr_pool_cleanup_register(record.pool, held, ReleaseHeld, apr_pool_cleanup_null);
 }
 
 TConnection* ConnectionOf(conn_rec* connection) {
@@ -116,108 +127,102 @@ TConnection* ConnectionOf(conn_rec* connection) {
   return static_cast<TConnection*>(state);
 }
 
-std::string ClientOf(const request_rec& record) {
-  return record.useragent_ip == nullptr ? "" : MachineOf(record.useragent_ip);
+// The request that the head makes, as far as the pages are told of it before Apache reads it.
+TIdHTTPRequestInfoFromApache AsApacheSees(const TRequestGatherer& gatherer) {
+  TIdHTTPRequestInfoFromApache request;
+  const std::string_view target = gatherer.Target();
+  const size_t query = target.find('?');
+  request.Command = gatherer.Method();
+  request.Document = target.substr(0, query);
+  if (query != std::string_view::npos) request.QueryParams = target.substr(query + 1);
+  if (ap_unescape_url(request.Document.data()) != OK) request.Document.clear();
+  request.Document.resize(std::char_traits<char>::length(request.Document.c_str()));
+  return request;
 }
 
-// Blank lines before a request line are allowed, and a line may end without its CR.
-bool HoldsWholeHead(std::string_view text) {
-  const size_t start = text.find_first_not_of("\r\n");
-  if (start == std::string_view::npos) return false;
-  text.remove_prefix(start);
-  return text.find("\n\n") != std::string_view::npos || text.find("\n\r\n") != std::string_view::npos;
+int AwaitInput(conn_rec& connection) {
+  connection.cs->state = CONN_STATE_ASYNC_WAITIO;
+  connection.cs->sense = CONN_SENSE_WANT_READ;
+  return OK;
 }
 
-bool Append(std::string& text, apr_bucket_brigade* brigade) {
-  for (apr_bucket* bucket = APR_BRIGADE_FIRST(brigade); bucket != APR_BRIGADE_SENTINEL(brigade);
-       bucket = APR_BUCKET_NEXT(bucket)) {
-    if (APR_BUCKET_IS_EOS(bucket)) return false;
-    const char* data = nullptr;
-    apr_size_t length = 0;
-    if (apr_bucket_read(bucket, &data, &length, APR_NONBLOCK_READ) != APR_SUCCESS) return false;
-    text.append(data, length);
+int Close(conn_rec& connection) {
+  connection.cs->state = CONN_STATE_LINGER;
+  return OK;
+}
+
+// For Apache to read, from what was gathered.
+int HandOn(TConnection& state) {
+  state.Gatherer->HandOn();
+  return DECLINED;
+}
+
+// A new head is whole: what the request before it left is given back, and its body may be gathered.
+void BeginRequest(TConnection& state) {
+  EndTurn(state.Turn);
+  Release(state.Machine, std::exchange(state.Reserved, 0));
+  state.Waited = false;
+  state.Turned = false;
+  const TIdHTTPRequestInfoFromApache request = AsApacheSees(*state.Gatherer);
+  state.FixedContent = ServesFixedContent(request);
+  // A page that reads no form answers at once, whatever the client still sends.
+  const bool takesBody = request.Command == "POST" && TakesForm(request);
+  const size_t body = takesBody ? state.Gatherer->KeptBody() : 0;
+  if (Hold(state.Machine, body)) {
+    state.Reserved = body;
+  } else {
+    state.Turned = true;
   }
-  apr_brigade_cleanup(brigade);
-  return true;
+  if (state.Turned || !takesBody) state.Gatherer->LeaveBody();
 }
 
-enum class THead { Whole, Partial, Broken };
+int Proceed(TConnection& state, conn_rec& connection) {
+  TGathered gathered = state.Gatherer->Gather();
+  if (gathered == TGathered::Head) {
+    BeginRequest(state);
+    gathered = state.Gatherer->IsWhole() ? TGathered::Whole : state.Gatherer->Gather();
+  }
+  if (gathered == TGathered::Broken) return Close(connection);
+  if (gathered == TGathered::Partial) return AwaitInput(connection);
+  if (state.Turned) return HandOn(state);
+  int shares = 1;
+  {
+    const std::scoped_lock lock(Mutex);
+    shares = SharesOf(state.Machine);
+  }
+  const TTurn::TKind kind = state.FixedContent ? TTurn::Fixed : TTurn::Database;
+  if (TakeTurn(state.Turn, kind, state.Machine, shares, ap_get_conn_socket(&connection))) return HandOn(state);
+  state.Parked = state.Waited = true;
+  return AwaitInput(connection);
+}
 
-// Takes in what has arrived, without waiting.
-THead Gather(TConnection& state) {
-  const apr_time_t now = apr_time_now();
-  if (state.HeadStarted == 0) state.HeadStarted = now;
-  // The MPM came back because something arrived: when nothing has, the client has closed its side.
-  const bool woken = std::exchange(state.AwaitsHead, false);
-  bool gained = false;
-  while (!HoldsWholeHead(state.Gathered)) {
-    if (state.Gathered.size() >= MaxHead) return THead::Broken;
-    apr_brigade_cleanup(state.Scratch);
-    const apr_status_t status = ap_get_brigade(state.Filter->next, state.Scratch, AP_MODE_READBYTES, APR_NONBLOCK_READ,
-                                               static_cast<apr_off_t>(MaxHead - state.Gathered.size()));
-    if (APR_STATUS_IS_EAGAIN(status) || (status == APR_SUCCESS && APR_BRIGADE_EMPTY(state.Scratch))) {
-      if ((woken && !gained) || now - state.HeadStarted >= HeadTime) return THead::Broken;
-      state.AwaitsHead = true;
-      return THead::Partial;
+// Woken while the request waits for its turn: the turn has come or has been refused, or the client has sent more or
+// gone.
+int Resume(TConnection& state, conn_rec& connection) {
+  TTurn::TState turn = StateOf(state.Turn);
+  if (turn == TTurn::Waiting) {
+    const bool gone = state.Gatherer->Gather() == TGathered::Broken;
+    // The wake-up itself may have made the socket look closed.
+    turn = StateOf(state.Turn);
+    if (turn == TTurn::Waiting && !gone) return AwaitInput(connection);
+    if (turn == TTurn::Waiting) {
+      EndTurn(state.Turn);
+      return Close(connection);
     }
-    if (status != APR_SUCCESS || !Append(state.Gathered, state.Scratch)) return THead::Broken;
-    gained = true;
   }
-  state.HeadStarted = 0;
-  return THead::Whole;
-}
-
-// Hands on the front of what was gathered, as the mode asks.
-apr_status_t Serve(TConnection& state, apr_bucket_brigade* brigade, ap_input_mode_t mode, apr_off_t bytes,
-                   apr_bucket_alloc_t* allocator) {
-  std::string& text = state.Gathered;
-  if (mode == AP_MODE_EATCRLF) {
-    text.erase(0, std::min(text.find_first_not_of("\r\n"), text.size()));
-    return APR_SUCCESS;
-  }
-  size_t size = text.size();
-  if (mode == AP_MODE_GETLINE) size = std::min(size, text.find('\n') + 1);  // npos + 1 is 0
-  if (size == 0) size = text.size();
-  if (mode != AP_MODE_EXHAUSTIVE && bytes > 0) size = std::min(size, static_cast<size_t>(bytes));
-  APR_BRIGADE_INSERT_TAIL(brigade, apr_bucket_heap_create(text.data(), size, nullptr, allocator));
-  if (mode != AP_MODE_SPECULATIVE) text.erase(0, size);
-  return APR_SUCCESS;
-}
-
-// A blocking read that gives up at the deadline.
-apr_status_t ReadBefore(ap_filter_t* filter, apr_time_t deadline, apr_bucket_brigade* brigade, ap_input_mode_t mode,
-                        apr_off_t bytes) {
-  apr_pollfd_t descriptor{};
-  descriptor.p = filter->c->pool;
-  descriptor.desc_type = APR_POLL_SOCKET;
-  descriptor.reqevents = APR_POLLIN;
-  descriptor.desc.s = ap_get_conn_socket(filter->c);
-  for (;;) {
-    const apr_status_t status = ap_get_brigade(filter->next, brigade, mode, APR_NONBLOCK_READ, bytes);
-    if (!APR_STATUS_IS_EAGAIN(status) && !(status == APR_SUCCESS && APR_BRIGADE_EMPTY(brigade))) return status;
-    const apr_interval_time_t left = deadline - apr_time_now();
-    apr_int32_t ready = 0;
-    if (left <= 0 || apr_poll(&descriptor, 1, &ready, left) != APR_SUCCESS) return APR_TIMEUP;
-  }
-}
-
-apr_status_t ReadThrough(ap_filter_t* filter, apr_bucket_brigade* brigade, ap_input_mode_t mode, apr_read_type_e block,
-                         apr_off_t bytes) {
-  auto& state = *static_cast<TConnection*>(filter->ctx);
-  if (!state.Gathered.empty() && mode != AP_MODE_INIT) {
-    return Serve(state, brigade, mode, bytes, filter->c->bucket_alloc);
-  }
-  if (state.Deadline == 0 || block == APR_NONBLOCK_READ)
-    return ap_get_brigade(filter->next, brigade, mode, block, bytes);
-  return ReadBefore(filter, state.Deadline, brigade, mode, bytes);
+  state.Parked = false;
+  state.Turned = turn == TTurn::Refused;
+  return HandOn(state);
 }
 
 apr_status_t DestroyConnection(void* data) {
   auto* state = static_cast<TConnection*>(data);
+  EndTurn(state->Turn);
+  Release(state->Machine, state->Reserved);
   if (state->Counted) {
     const std::scoped_lock lock(Mutex);
-    --Addresses[state->Address].Connections;
-    ForgetIfIdle(state->Address);
+    --Machines[state->Machine].Connections;
+    ForgetIfIdle(state->Machine);
   }
   state->~TConnection();
   return APR_SUCCESS;
@@ -230,13 +235,11 @@ int PreConnection(conn_rec* connection, void* /*socket*/) {
     auto* state = new (memory) TConnection{connection->client_ip == nullptr ? "" : MachineOf(connection->client_ip)};
     apr_pool_cleanup_register(connection->pool, state, DestroyConnection, apr_pool_cleanup_null);
     apr_pool_userdata_setn(state, StateKey, nullptr, connection->pool);
-    state->Scratch = apr_brigade_create(connection->pool, connection->bucket_alloc);
-    state->Filter = ap_add_input_filter_handle(Filter, state, nullptr, connection);
+    state->Gatherer = &TRequestGatherer::Attach(*connection);
     const std::scoped_lock lock(Mutex);
-    if (!Proxies.contains(state->Address)) {
-      state->Counted = true;
-      state->Refused = ++Addresses[state->Address].Connections > ConnectionsPerThread * Threads();
-    }
+    state->Counted = true;
+    state->Refused =
+        ++Machines[state->Machine].Connections > ConnectionsPerThread * Threads() * SharesOf(state->Machine);
   } catch (...) {
     // Without its state the connection is only not limited.
   }
@@ -245,84 +248,67 @@ int PreConnection(conn_rec* connection, void* /*socket*/) {
 
 int ProcessConnection(conn_rec* connection) {
   TConnection* state = ConnectionOf(connection);
-  if (state == nullptr || state->Filter == nullptr || connection->cs == nullptr || !MpmWaitsForReading()) {
+  if (state == nullptr || state->Gatherer == nullptr || connection->cs == nullptr || !MpmWaitsForReading()) {
     return DECLINED;
   }
-  if (!state->Refused && !connection->aborted) {
-    switch (Gather(*state)) {
-      case THead::Whole: return DECLINED;  // for Apache to read, from what was gathered
-      case THead::Partial:
-        connection->cs->state = CONN_STATE_ASYNC_WAITIO;
-        connection->cs->sense = CONN_SENSE_WANT_READ;
-        return OK;
-      case THead::Broken: break;
-    }
+  if (state->Refused || connection->aborted) return Close(*connection);
+  try {
+    return state->Parked ? Resume(*state, *connection) : Proceed(*state, *connection);
+  } catch (...) {
+    return Close(*connection);
   }
-  connection->cs->state = CONN_STATE_LINGER;
-  return OK;
 }
 
 // After mod_remoteip has named the client.
 int PostReadRequest(request_rec* record) {
   conn_rec* connection = record->connection;
   TConnection* state = ConnectionOf(connection);
-  if (state == nullptr || !state->Counted || record->useragent_ip == nullptr || connection->client_ip == nullptr ||
-      std::string_view(record->useragent_ip) == connection->client_ip) {
-    return DECLINED;
-  }
+  if (state == nullptr || state->Gatherer == nullptr) return DECLINED;
   try {
-    const std::scoped_lock lock(Mutex);
-    Proxies.insert(state->Address);
-    --Addresses[state->Address].Connections;
-    ForgetIfIdle(state->Address);
-    state->Counted = false;
+    HoldWithRequest(*record, state->Machine, std::exchange(state->Reserved, 0));
+    if (state->Gatherer->ToldToContinue()) record->expecting_100 = 0;
+    if (state->Gatherer->Ends() || state->Waited) connection->keepalive = AP_CONN_CLOSE;
+    if (record->useragent_ip != nullptr && connection->client_ip != nullptr &&
+        std::string_view(record->useragent_ip) != connection->client_ip) {
+      const std::scoped_lock lock(Mutex);
+      Proxies.insert(state->Machine);
+    }
   } catch (...) {
-    // The proxy's connection stays counted.
+    // The body's memory is given back with the connection.
   }
   return DECLINED;
 }
 
-apr_status_t LeaveWithRequest(void* address) {
-  Leave(static_cast<const char*>(address), Full);
-  return APR_SUCCESS;
+// Before any work on the request.
+int TurnAway(request_rec* record) {
+  const TConnection* state = ConnectionOf(record->connection);
+  if (state == nullptr || !state->Turned) return DECLINED;
+  apr_table_setn(record->err_headers_out, "Retry-After", RetryAfter);
+  return HTTP_SERVICE_UNAVAILABLE;
 }
+
+void ChildInit(apr_pool_t* /*pool*/, server_rec* /*server*/) { SetTurnShares(Threads()); }
 
 }  // namespace
 
-TBodyWait::TBodyWait(request_rec& record) : Record(record), Address(ClientOf(record)), Grade(Enter(Address)) {
-  if (TConnection* state = ConnectionOf(record.connection); state != nullptr && Grade != Full) {
-    state->Deadline = apr_time_now() + (Grade == Brief ? BriefWait : 0);
-  }
+void HoldAnswer(request_rec& record, size_t bytes) {
+  const TConnection* state = ConnectionOf(record.connection);
+  if (state == nullptr || bytes == 0) return;
+  Hold(state->Machine, bytes, true);
+  HoldWithRequest(record, state->Machine, bytes);
 }
 
-TBodyWait::~TBodyWait() {
-  if (TConnection* state = ConnectionOf(Record.connection); state != nullptr) state->Deadline = 0;
-  Leave(Address, static_cast<TGrade>(Grade));
-}
-
-void FinishAnswer(request_rec& record) {
-  const std::string address = ClientOf(record);
-  const TGrade grade = Enter(address);
-  if (grade == Full) {
-    // The request's pool lasts until the MPM has sent all of its answer.
-    apr_pool_cleanup_register(record.pool, apr_pstrdup(record.pool, address.c_str()), LeaveWithRequest,
-                              apr_pool_cleanup_null);
-    return;
-  }
-  apr_socket_t* socket = ap_get_conn_socket(record.connection);
-  apr_interval_time_t timeout = 0;
-  apr_socket_timeout_get(socket, &timeout);
-  apr_socket_timeout_set(socket, grade == Brief ? BriefWait : 0);
-  ap_rflush(&record);
-  apr_socket_timeout_set(socket, timeout);
-  Leave(address, grade);
+void EndPage(request_rec& record) noexcept {
+  if (TConnection* state = ConnectionOf(record.connection); state != nullptr) EndTurn(state->Turn);
 }
 
 void RegisterClientHooks() {
-  Filter = ap_register_input_filter(FilterName, ReadThrough, nullptr, AP_FTYPE_CONNECTION);
+  TRequestGatherer::RegisterFilter();
+  ap_hook_child_init(ChildInit, nullptr, nullptr, APR_HOOK_MIDDLE);
   ap_hook_pre_connection(PreConnection, nullptr, nullptr, APR_HOOK_MIDDLE);
   ap_hook_process_connection(ProcessConnection, nullptr, nullptr, APR_HOOK_REALLY_FIRST);
   ap_hook_post_read_request(PostReadRequest, nullptr, nullptr, APR_HOOK_LAST);
+  ap_hook_handler(TurnAway, nullptr, nullptr, APR_HOOK_REALLY_FIRST);
 }
 
 }  // namespace velmarion

@@ -1,6 +1,8 @@
 #include "modules/web/host/unFormPages.h"
 
 #include <algorithm>
+#include <span>
+#include <string>
 
 #include "modules/web/host/unPageTable.h"
 #include "modules/web/urls/unRequestUrl.h"
@@ -8,6 +10,27 @@
 #include "pages/contest/unContestPages.h"
 
 namespace velmarion {
+
+namespace {
+
+// The page that will answer the request, found as the dispatcher will find it, on a copy, before the body is there.
+const TProducerClassObject* PageOf(const TIdHTTPRequestInfoFromApache& request) {
+  TIdHTTPRequestInfoFromApache copy;
+  copy.Document = request.Document;
+  copy.QueryParams = request.QueryParams;
+  copy.RawHeaders = request.RawHeaders;
+  copy.Parse();
+  TIdHTTPResponseInfoFromApache response;
+  if (ParseRequestUrl(copy, response) == TLanguage::None) return nullptr;
+  const auto page = std::ranges::find_if(PageTable(), [&](const auto& each) { return each.Accepts(copy); });
+  return page == PageTable().end() ? nullptr : &*page;
+}
+
+bool IsOneOf(const TProducerClassObject* page, std::span<const TProducerClassObject> pages) {
+  return page != nullptr && std::ranges::any_of(pages, [&](const auto& each) { return each.Create == page->Create; });
+}
+
+}  // namespace
 
 // The pages that read a form from the body of a POST; all the others answer only from the URL and the cookies.
 bool TakesForm(const TIdHTTPRequestInfoFromApache& request) {
@@ -43,17 +66,16 @@ bool TakesForm(const TIdHTTPRequestInfoFromApache& request) {
       VolumeCreatePage,
       VolumePropsPage,
   };
-  // The page is found as the dispatcher will find it, on a copy, before the body is there.
-  TIdHTTPRequestInfoFromApache copy;
-  copy.Document = request.Document;
-  copy.QueryParams = request.QueryParams;
-  copy.RawHeaders = request.RawHeaders;
-  copy.Parse();
-  TIdHTTPResponseInfoFromApache response;
-  if (ParseRequestUrl(copy, response) == TLanguage::None) return false;
-  const auto page = std::ranges::find_if(PageTable(), [&](const auto& each) { return each.Accepts(copy); });
-  return page != PageTable().end() &&
-         std::ranges::any_of(forms, [&](const auto& form) { return form.Create == page->Create; });
+  return IsOneOf(PageOf(request), forms);
+}
+
+bool ServesFixedContent(const TIdHTTPRequestInfoFromApache& request) {
+  // A path that Apache would still change, by its dots or doubled slashes, may end at any page.
+  if (request.Document.find("/.") != std::string::npos || request.Document.find("//") != std::string::npos) {
+    return false;
+  }
+  static const TProducerClassObject pages[] = {AboutPage, DistroPage, HelpPage, ImagePage, ScriptPage, StylePage};
+  return IsOneOf(PageOf(request), pages);
 }
 
 }  // namespace velmarion

@@ -6,6 +6,7 @@
 #include <http_protocol.h>
 
 #include <array>
+#include <memory>
 
 #include "modules/core/text/unText.h"
 #include "modules/core/unConfiguration.h"
@@ -94,6 +95,8 @@ int Handler(request_rec* record) {
   if (record->uri == HomePageAlias) record->uri = apr_pstrdup(record->pool, "/");
   if (!IsForThisSite(*record)) return DECLINED;
 
+  // Whichever way the handler ends, the page is done.
+  const std::unique_ptr<request_rec, void (*)(request_rec*)> page(record, [](request_rec* ended) { EndPage(*ended); });
   TStage stage = Reading;
   try {
     const TEngineClient client(record->useragent_ip == nullptr ? "" : record->useragent_ip);
