@@ -314,8 +314,9 @@ def test_a_flood_of_kept_connections_from_one_machine_leaves_the_site_to_the_oth
     resource.setrlimit(resource.RLIMIT_NOFILE, (max(soft, min(hard, 8192)), hard))
 
     async def keep_asking(deadline):
-        """Asks every four seconds on one connection, on a new one when an answer says that the site closes it, as a
-        browser does; returns how many answers it had."""
+        """Asks every four seconds on one connection, as a browser does: on a new one when an answer says that the
+        site closes it, or when the site has closed it between two requests, and asks again there. Returns how many
+        answers it had; a new connection that is not answered ends it."""
         answers = 0
         try:
             reader, writer = await connect(site.port)
@@ -323,18 +324,29 @@ def test_a_flood_of_kept_connections_from_one_machine_leaves_the_site_to_the_oth
             return answers
         loop = asyncio.get_running_loop()
         await asyncio.sleep(random.uniform(0, 4))
-        try:
-            while loop.time() < deadline:
+        answered_here = False
+        while loop.time() < deadline:
+            try:
                 writer.write(b"GET /en/ HTTP/1.1\r\nHost: velmarion\r\n\r\n")
                 head = await asyncio.wait_for(reader.readuntil(b"\r\n\r\n"), 10)
                 await reader.readexactly(int(re.search(rb"Content-Length: (\d+)", head)[1]))
-                answers += 1
-                if b"Connection: close" in head:  # after the request has waited for its turn
-                    writer.close()
-                    reader, writer = await connect(site.port)
-                await asyncio.sleep(4)
-        except (ConnectionError, OSError, asyncio.IncompleteReadError, asyncio.TimeoutError):
-            await asyncio.sleep(3)  # and asks again on a new one
+            except (ConnectionError, OSError, asyncio.IncompleteReadError, asyncio.TimeoutError) as failed:
+                writer.close()
+                # The MPM closes idle kept connections whenever its threads are all taken for a moment.
+                closed_while_idle = isinstance(failed, asyncio.IncompleteReadError) and not failed.partial
+                if not (answered_here and closed_while_idle):
+                    await asyncio.sleep(3)  # and asks again on a new one
+                    return answers
+                reader, writer = await connect(site.port)
+                answered_here = False
+                continue
+            answers += 1
+            answered_here = True
+            if b"Connection: close" in head:  # after the request has waited for its turn
+                writer.close()
+                reader, writer = await connect(site.port)
+                answered_here = False
+            await asyncio.sleep(4)
         writer.close()
         return answers
 

@@ -251,7 +251,13 @@ int ProcessConnection(conn_rec* connection) {
   if (state == nullptr || state->Gatherer == nullptr || connection->cs == nullptr || !MpmWaitsForReading()) {
     return DECLINED;
   }
-  if (state->Refused || connection->aborted) return Close(*connection);
+  if (state->Refused) {
+    // Nothing has been read or sent; it leaves the MPM's table at once rather than lingering there, counted among
+    // its machine's connections, which would keep that machine's later connections out for as long as it floods.
+    connection->aborted = 1;
+    return Close(*connection);
+  }
+  if (connection->aborted) return Close(*connection);
   try {
     return state->Parked ? Resume(*state, *connection) : Proceed(*state, *connection);
   } catch (...) {
