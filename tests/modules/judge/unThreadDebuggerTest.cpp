@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <iconv.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include "modules/judge/unThreadDebugger.h"
 #include "modules/web/startup/unCompilerDetection.h"
 #include "modules/web/startup/unConfigurationFile.h"
+#include "platform/unCodePage.h"
 #include "platform/unFiles.h"
 #include "support/unJudgingInstallation.h"
 #include "support/unTemporaryDirectory.h"
@@ -28,20 +28,8 @@ constexpr int UserId = 2;
 // Of the A+B problem, the first whose sum is negative.
 constexpr int NegativeTest = 3;
 
-// As an editor saves a text of the site: in UTF-8.
-std::string InUtf8(std::string text) {
-  iconv_t converter = iconv_open("UTF-8", "windows-1251");
-  std::string result(text.size() * 3, '\0');
-  char* in = text.data();
-  char* out = result.data();
-  size_t inLeft = text.size();
-  size_t outLeft = result.size();
-  iconv(converter, &in, &inLeft, &out, &outLeft);
-  iconv_close(converter);
-  EXPECT_EQ(inLeft, 0);
-  result.resize(result.size() - outLeft);
-  return result;
-}
+// As an editor saves a text of the site.
+std::string InUtf8(std::string_view text) { return TextToUtf8(text); }
 
 class TJudgingTest : public testing::Test, protected TJudgingInstallation {
  protected:
