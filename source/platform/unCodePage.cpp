@@ -108,7 +108,10 @@ std::string FileNameToText(std::string_view name) {
   return inLeft == 0 ? text.substr(0, text.size() - outLeft) : original;
 }
 
-std::optional<std::string> Utf8ToText(std::string_view text) {
+namespace {
+
+// A letter that the code page lacks becomes `standIn`, or, without one, makes the whole text fail.
+std::optional<std::string> FromUtf8(std::string_view text, std::optional<char> standIn) {
   std::vector<size_t> starts;  // of the letters, for a converter that stops at one it cannot write
   for (size_t at = 0; at < text.size();) {
     const size_t length = Utf8SequenceLength(text.substr(at));
@@ -125,13 +128,13 @@ std::optional<std::string> Utf8ToText(std::string_view text) {
   char* out = result.data();
   size_t inLeft = input.size();
   size_t outLeft = result.size();
-  while (iconv(converter, &in, &inLeft, &out, &outLeft) == static_cast<size_t>(-1) && errno == EILSEQ) {
+  while (iconv(converter, &in, &inLeft, &out, &outLeft) == static_cast<size_t>(-1) && errno == EILSEQ && standIn) {
     const size_t at = static_cast<size_t>(in - input.data());
     const auto next = std::ranges::upper_bound(starts, at);
     const size_t skipped = (next == starts.end() ? input.size() : *next) - at;
     in += skipped;
     inLeft -= skipped;
-    *out++ = '?';
+    *out++ = *standIn;
     --outLeft;
   }
   iconv_close(converter);
@@ -139,6 +142,12 @@ std::optional<std::string> Utf8ToText(std::string_view text) {
   result.resize(result.size() - outLeft);
   return result;
 }
+
+}  // namespace
+
+std::optional<std::string> Utf8ToText(std::string_view text) { return FromUtf8(text, '?'); }
+
+std::optional<std::string> Utf8ToWholeText(std::string_view text) { return FromUtf8(text, std::nullopt); }
 
 std::string TextToUtf8(std::string_view text) {
   std::string result;

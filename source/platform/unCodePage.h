@@ -22,6 +22,8 @@ std::weak_ordering CompareCollated(std::string_view left, std::string_view right
 std::string FileNameToText(std::string_view name);
 // Nothing when `text` is not UTF-8. A letter that the code page lacks becomes "?", so that every line keeps its place.
 std::optional<std::string> Utf8ToText(std::string_view text);
+// Nothing when `text` is not UTF-8 or holds a letter that the code page lacks.
+std::optional<std::string> Utf8ToWholeText(std::string_view text);
 // Every byte has a letter, the undefined 0x98 too, and every line keeps its place.
 std::string TextToUtf8(std::string_view text);
 

@@ -43,6 +43,23 @@ TEST(CodePage, GivesEveryByteAUtf8Letter) {
   EXPECT_EQ(TextToUtf8("Итог\x98\r\n€"), "\xD0\x98\xD1\x82\xD0\xBE\xD0\xB3\xC2\x98\r\n\xE2\x82\xAC");
 }
 
+// A source saved in UTF-8 is the site's text only when the code page has every letter of it; one in windows-1251 with
+// a Russian word is no UTF-8 at all, since a small letter is never followed by what a sequence needs.
+TEST(CodePage, TakesUtf8AsTheSitesTextOnlyWhenItIsAllThere) {
+  constexpr std::string_view Pangram = "Съешь же ещё этих мягких французских булок, да выпей чаю. ЁЖ №1 «Я»";
+  const struct {
+    std::string text;
+    std::optional<std::string> whole;
+  } cases[] = {{TextToUtf8(Pangram), std::string(Pangram)},
+               {"a+b\r\n", "a+b\r\n"},
+               {std::string(Pangram), {}},
+               {"я", {}},
+               {TextToUtf8("Итог") + "\xE2\x86\x92", {}},  // an arrow, which the code page lacks
+               {TextToUtf8("\x98"), {}},
+               {"\xD0", {}}};
+  for (const auto& [text, whole] : cases) EXPECT_EQ(Utf8ToWholeText(text), whole) << text;
+}
+
 TEST(StringList, TheFirstLineOfANameCounts) {
   TStringList list;
   list.Add("bare");

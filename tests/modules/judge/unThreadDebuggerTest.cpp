@@ -161,24 +161,21 @@ TEST_F(TRussianTextTest, ASourceSavedInUtf8IsReadSoWhereItSaysSo) {
   }
 }
 
-// Without a mark or a declaration a source is the site's windows-1251, where every byte is text: what an editor saved
-// in UTF-8 stops no compiler, and its program's texts go out as they stand, so it suits tests saved in UTF-8.
-TEST_F(TJudgingTest, ASourceThatSaysNothingIsTakenByteForByte) {
-  const struct {
-    const char* sample;
-    std::string_view comment;
-  } cases[] = {{"accepted.cpp", "// Итог"}, {"accepted.dpr", "{ Итог }"}, {"accepted.java", "// Итог"},
-               {"accepted.cs", "// Итог"},  {"accepted.py", "# Итог"},    {"accepted.rb", "# Итог"},
-               {"accepted.php", "// Итог"}};
-  for (const auto& [sample, comment] : cases) {
-    std::string text = Source(sample);
-    text.insert(text.find('\n') + 1, InUtf8(std::string(comment) + "\n"));
-    EXPECT_EQ(Judge(Submit(FirstProblemId, UserId, SyntaxOf(sample), text)), VAccept) << sample << "\n" << Report;
-  }
-
-  Change(InUtf8(InRussian));
-  ASSERT_EQ(BuildChecker("checker_of_words.cpp"), VAccept) << Report;
-  for (const char* sample : {"accepted_in_russian.cpp", "accepted_in_russian.php"}) {
+// Most editors save UTF-8 without a mark. Where every letter of such a source is one of the site's, it means the same
+// text as the site's own windows-1251, and is read so in every language, Russian names included; a windows-1251
+// source with a Russian word in it is never UTF-8, and is read as it was sent, as the samples themselves are.
+TEST_F(TRussianTextTest, ASourceSavedInUtf8WithoutAMarkIsReadAsTheTextItMeans) {
+  const char* samples[] = {"accepted_in_russian.cpp",
+                           "accepted_in_russian.dpr",
+                           "accepted_in_russian.java",
+                           "accepted_in_russian.cs",
+                           "accepted_in_russian.py",
+                           "accepted_in_russian.rb",
+                           "accepted_in_russian.php",
+                           "accepted_in_russian_with_russian_names.java",
+                           "accepted_in_russian_with_russian_names.cs",
+                           "accepted_in_russian_with_russian_names.py"};
+  for (const char* sample : samples) {
     TAttempt& attempt = Submit(FirstProblemId, UserId, SyntaxOf(sample), InUtf8(Source(sample)));
     EXPECT_EQ(Judge(attempt), VAccept) << sample << "\n" << Report;
   }
@@ -199,7 +196,10 @@ INSTANTIATE_TEST_SUITE_P(, TRussianTextTest,
                                          "accepted_in_russian_though_it_claims_utf8.rb",
                                          "accepted_in_russian_beside_its_own_type_and_encoding.cs",
                                          "accepted_in_russian_saved_as_utf8_with_a_byte_order_mark.cs",
-                                         "accepted_in_russian_from_file.cs"),
+                                         "accepted_in_russian_from_file.cs",
+                                         "accepted_in_russian_with_russian_names.java",
+                                         "accepted_in_russian_with_russian_names.cs",
+                                         "accepted_in_russian_with_russian_names.py"),
                          [](const auto& each) {
                            std::string name = each.param;
                            std::ranges::replace(name, '.', '_');

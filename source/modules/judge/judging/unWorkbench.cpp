@@ -28,9 +28,10 @@ int WithMargin(int limit) {
 // Java is told to read UTF-8, and is given its source so.
 bool ReadsUtf8(const TCompiler& compiler) { return compiler.CompileLine1.find("-encoding UTF-8") != std::string::npos; }
 
-// A leading byte order mark says UTF-8, and some compilers take it for text: the rest is read so, and given in the
-// site's windows-1251 like any other text. A source without it is windows-1251 already and is given as it was sent,
-// so that its program's texts go out as they stand and an earlier submission keeps its verdict.
+// A source is the site's windows-1251 text, and some compilers take a leading byte order mark for text. A mark says
+// UTF-8, and so does a source that most editors save without one: where it is UTF-8 and every letter is one of the
+// code page's, it means that text, and is given so. A windows-1251 source with a Russian word in it is never UTF-8, and
+// is given as it was sent, so that its program's texts go out as they stand.
 std::string ForTheCompiler(const TCompiler& compiler, std::string_view source) {
   constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
   const bool utf8 = ReadsUtf8(compiler);
@@ -38,6 +39,7 @@ std::string ForTheCompiler(const TCompiler& compiler, std::string_view source) {
     source.remove_prefix(ByteOrderMark.size());
     if (std::optional<std::string> text = Utf8ToText(source)) return utf8 ? std::string(source) : *std::move(text);
   }
+  if (std::optional<std::string> text = Utf8ToWholeText(source)) return utf8 ? std::string(source) : *std::move(text);
   return utf8 ? TextToUtf8(source) : std::string(source);
 }
 
