@@ -15,7 +15,7 @@ namespace VelmarionEntry {
       Console.InputEncoding = text;
       Console.OutputEncoding = text;
 
-      MethodInfo main = Assembly.Load(Program()).EntryPoint;
+      MethodInfo main = Program().EntryPoint;
       try {
         object code = main.Invoke(null, main.GetParameters().Length == 0 ? null : new object[] {arguments});
         return code is int ? (int)code : Environment.ExitCode;
@@ -26,7 +26,20 @@ namespace VelmarionEntry {
       }
     }
 
-    static byte[] Program() {
+    // The program's own file lies beside the entry, and loaded from there it has the location that Mono gives it by
+    // itself, beside which a program may look for its files. A checker is kept as its entry alone, and loads from it.
+    // File.Exists is not asked first: it makes Mono try whether file names tell letter case apart, with a file of its
+    // own in the temporary directory.
+    static Assembly Program() {
+      string entry = typeof(Entry).Assembly.Location;
+      try {
+        return Assembly.LoadFrom(Path.ChangeExtension(Path.ChangeExtension(entry, null), ".exe"));
+      } catch (FileNotFoundException) {
+        return Assembly.Load(Image());
+      }
+    }
+
+    static byte[] Image() {
       using (Stream stream = typeof(Entry).Assembly.GetManifestResourceStream("program")) {
         byte[] image = new byte[stream.Length];
         for (int done = 0, read; done < image.Length; done += read) {

@@ -181,6 +181,12 @@ TEST_F(TRussianTextTest, ASourceSavedInUtf8WithoutAMarkIsReadAsTheTextItMeans) {
   }
 }
 
+// What a user of each language reaches for at once, and what the language itself allows.
+TEST_F(TJudgingTest, AcceptsTheCallsThatALanguageAllows) {
+  for (const char* sample : {"accepted_opening_a_file_beside_itself.cs"})
+    EXPECT_EQ(Judge(Send(sample)), VAccept) << sample << "\n" << Report;
+}
+
 // As the program's streams do.
 TEST_F(TRussianTextTest, AFileOpenedByNameIsReadAndWrittenAsTheSiteKeepsIt) {
   ExpectAccepted("accepted_in_russian_from_file.py");
