@@ -183,7 +183,8 @@ TEST_F(TRussianTextTest, ASourceSavedInUtf8WithoutAMarkIsReadAsTheTextItMeans) {
 
 // What a user of each language reaches for at once, and what the language itself allows.
 TEST_F(TJudgingTest, AcceptsTheCallsThatALanguageAllows) {
-  for (const char* sample : {"accepted_opening_a_file_beside_itself.cs"})
+  for (const char* sample : {"accepted_opening_files_by_keyword.py", "accepted_returning_from_the_top.rb",
+                             "accepted_opening_a_file_beside_itself.cs"})
     EXPECT_EQ(Judge(Send(sample)), VAccept) << sample << "\n" << Report;
 }
 
