@@ -30,11 +30,19 @@ inline constexpr TEarlierLine EarlierInterpreterLines[] = {
     {TSyntaxNumber::Python, R"("/usr/bin/python3" solver.py)"},
     {TSyntaxNumber::Ruby, R"("/usr/bin/ruby" solver.rb)"},
     // These read every source in windows-1251, whatever it declared; Python's streams lost what the code page lacks,
-    // and Ruby's program had no DATA.
+    // and Ruby's program had no DATA. The first two took a byte order mark for text.
+    {TSyntaxNumber::Python,
+     R"line("/usr/bin/python3" -c "import sys;sys.argv[0]=__file__='solver.py';[f.reconfigure(encoding='cp1251') for f in (sys.stdin,sys.stdout,sys.stderr)];del sys;exec(compile(open(__file__,'rb').read().decode('cp1251','replace'),__file__,'exec'))")line"},
+    {TSyntaxNumber::Ruby,
+     R"line("/usr/bin/ruby" -E Windows-1251 -e "$0='solver.rb';eval('# encoding: Windows-1251'+10.chr+File.read($0),TOPLEVEL_BINDING,$0,0)")line"},
     {TSyntaxNumber::Python,
      R"line("/usr/bin/python3" -c "import sys;sys.argv[0]=__file__='solver.py';[f.reconfigure(encoding='cp1251') for f in (sys.stdin,sys.stdout,sys.stderr)];del sys;exec(compile(open(__file__,'rb').read().removeprefix(b'\xef\xbb\xbf').decode('cp1251','replace'),__file__,'exec'))")line"},
     {TSyntaxNumber::Ruby,
      R"line("/usr/bin/ruby" -E Windows-1251 -e "$0='solver.rb';eval('# encoding: Windows-1251'+10.chr+File.binread($0).delete_prefix(239.chr+187.chr+191.chr),TOPLEVEL_BINDING,$0,0)")line"},
+    // This one gave DATA from the wrong place to a program that declared an encoding and held letters beyond ASCII
+    // before its end.
+    {TSyntaxNumber::Ruby,
+     R"line("/usr/bin/ruby" -E Windows-1251 -e "->{$0='solver.rb';s=File.binread($0);d=s[/\A(?:#!.*\n)?#.*coding[:=][ \t]*([\w.-]+)/,1];e=Encoding.find(d) rescue nil;s=s.force_encoding(e).encode('Windows-1251',invalid: :replace,undef: :replace) if e&&s.dup.force_encoding(e).valid_encoding?;i=s.b=~/^__END__\r?(\n|\z)/&&$~.end(0);Object.const_set(:DATA,File.open($0).tap{|f|f.pos=i}) if i;begin;eval('# encoding: Windows-1251'+10.chr+s.force_encoding('Windows-1251'),TOPLEVEL_BINDING,$0,0);rescue Exception=>x;b=x.backtrace&.grep_v(/\A-e:/);abort x.message if x.is_a?(SyntaxError)&&b==[];x.set_backtrace(b) if b;raise x;end}.()")line"},
     // These wrote everything through the code page's slow encoder, Python's open() took no argument by name, and a Ruby
     // program could not return from its top level.
     {TSyntaxNumber::Python,
