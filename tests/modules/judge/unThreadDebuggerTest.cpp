@@ -183,9 +183,13 @@ TEST_F(TRussianTextTest, ASourceSavedInUtf8WithoutAMarkIsReadAsTheTextItMeans) {
 
 // What a user of each language reaches for at once, and what the language itself allows.
 TEST_F(TJudgingTest, AcceptsTheCallsThatALanguageAllows) {
-  for (const char* sample : {"accepted_opening_files_by_keyword.py", "accepted_returning_from_the_top.rb",
-                             "accepted_opening_a_file_beside_itself.cs"})
-    EXPECT_EQ(Judge(Send(sample)), VAccept) << sample << "\n" << Report;
+  const char* samples[] = {"accepted_opening_files_by_keyword.py", "accepted_returning_from_the_top.rb",
+                           "accepted_opening_a_file_beside_itself.cs"};
+  for (const bool strict : {false, true}) {
+    Configuration.StrictSV = strict;
+    for (const char* sample : samples)
+      EXPECT_EQ(Judge(Send(sample)), VAccept) << sample << (strict ? " with StrictSV 1\n" : "\n") << Report;
+  }
 }
 
 // As the program's streams do.
