@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the release preset and prints every figure beside its reference and its target. It takes some minutes and
 # wants an idle machine. Fails when a target is missed.
-#   bench/run.sh [NAME...]    only some of: csharp executor idle judging sandbox scoreboard site
+#   bench/run.sh [NAME...]    only some of: csharp executor idle judging python sandbox scoreboard site
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$PWD/build/release
