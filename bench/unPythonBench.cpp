@@ -21,9 +21,9 @@ constexpr int Turns = 7;
 constexpr int Numbers = 1000000;
 
 std::string SitesLine(const TUnprivilegedInstallation& installation) {
-  WriteFile(installation / ConfigurationFileName,
-            "<Configuration>" + installation.ReadCheckoutFile("installation/compilers/python3.xml") +
-                "</Configuration>");
+  WriteFile(
+      installation / ConfigurationFileName,
+      "<Configuration>" + installation.ReadCheckoutFile("installation/compilers/python3.xml") + "</Configuration>");
   SetDefaultConfiguration(installation.Path());
   ReadConfigurationFile();
   const auto python = std::ranges::find(Compilers, TSyntaxNumber::Python, &TCompiler::Syntax);
@@ -61,8 +61,10 @@ void MeasurePython() {
   };
   const auto measure = [&](const std::string& title, const std::string& sample) {
     WriteFile(runner.Directory + "solver.py", installation.ReadCheckoutFile("bench/samples/" + sample));
-    Report(title, TimeInTurns(Turns, [&] { run(line); }, [&] { run(R"("/usr/bin/python3" solver.py)"); }), "ms",
-           {TTarget::AtMost, 1.3});
+    Report(title,
+           TimeInTurns(
+               Turns, [&] { run(line); }, [&] { run(R"("/usr/bin/python3" solver.py)"); }),
+           "ms", {TTarget::AtMost, 1.3});
   };
   measure("Python printing 10^6 numbers through the site's line, against bare python3", "print_numbers.py");
   measure("Python reading 10^6 numbers, likewise", "sum_numbers.py");

@@ -199,23 +199,21 @@ TEST_F(TRussianTextTest, AFileOpenedByNameIsReadAndWrittenAsTheSiteKeepsIt) {
 
 // A declaration of UTF-8, out of an editor's habit, does not change how the site keeps the text; nor does a class of
 // the program's own that shares a name with the system's.
-INSTANTIATE_TEST_SUITE_P(, TRussianTextTest,
-                         testing::Values("accepted_in_russian.cpp", "accepted_in_russian.dpr",
-                                         "accepted_in_russian.java", "accepted_in_russian.cs", "accepted_in_russian.py",
-                                         "accepted_in_russian.rb", "accepted_in_russian.php",
-                                         "accepted_in_russian_though_it_claims_utf8.py",
-                                         "accepted_in_russian_though_it_claims_utf8.rb",
-                                         "accepted_in_russian_beside_its_own_type_and_encoding.cs",
-                                         "accepted_in_russian_saved_as_utf8_with_a_byte_order_mark.cs",
-                                         "accepted_in_russian_from_file.cs",
-                                         "accepted_in_russian_with_russian_names.java",
-                                         "accepted_in_russian_with_russian_names.cs",
-                                         "accepted_in_russian_with_russian_names.py"),
-                         [](const auto& each) {
-                           std::string name = each.param;
-                           std::ranges::replace(name, '.', '_');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    , TRussianTextTest,
+    testing::Values("accepted_in_russian.cpp", "accepted_in_russian.dpr", "accepted_in_russian.java",
+                    "accepted_in_russian.cs", "accepted_in_russian.py", "accepted_in_russian.rb",
+                    "accepted_in_russian.php", "accepted_in_russian_though_it_claims_utf8.py",
+                    "accepted_in_russian_though_it_claims_utf8.rb",
+                    "accepted_in_russian_beside_its_own_type_and_encoding.cs",
+                    "accepted_in_russian_saved_as_utf8_with_a_byte_order_mark.cs", "accepted_in_russian_from_file.cs",
+                    "accepted_in_russian_with_russian_names.java", "accepted_in_russian_with_russian_names.cs",
+                    "accepted_in_russian_with_russian_names.py"),
+    [](const auto& each) {
+      std::string name = each.param;
+      std::ranges::replace(name, '.', '_');
+      return name;
+    });
 
 // The interpreters are told how to read a source in a way that leaves its lines where they are, and their messages
 // name no frame of their own.
