@@ -265,6 +265,17 @@ TEST_F(TJudgingTest, AcceptsCopiesThatKeepTheirModeAndAGivenFileMovedOrDeleted) 
   }
 }
 
+// A copy keeps the owner and the mode of its original, which its run-time sets by whatever name it likes.
+TEST_F(TJudgingTest, AcceptsCopiesThatKeepAllThatTheyCanOfTheOriginal) {
+  EXPECT_EQ(Judge(Send("accepted_changing_the_mode_of_a_copy_by_any_name.cpp")), VAccept) << Report;
+  for (const bool strict : {false, true}) {
+    Configuration.StrictSV = strict;
+    for (const char* sample :
+         {"accepted_changing_the_mode_of_a_copy_by_any_name.py", "accepted_copying_its_input_with_its_owner.rb"})
+      EXPECT_EQ(Judge(Send(sample)), VAccept) << sample << (strict ? " with StrictSV 1\n" : "\n") << Report;
+  }
+}
+
 // A solution costs the same on every judging machine: its run-time sizes its pools for the one processor that it has,
 // and it cannot take more.
 TEST_F(TJudgingTest, ASolverRunsOnOneProcessor) {

@@ -186,6 +186,7 @@ void TSupervisor::OnCall(pid_t thread) {
   // the program may as well delete or rename what it was given.
   if (!Request.FilesWritable) stopped->SpareFiles([this](const struct stat& file) { return Files.IsGiven(file); });
   stopped->ChangeMode(RunDevice, [this](const struct stat& file) { return Files.KeepsItsMode(file); });
+  stopped->AnswerChangeOfOwner();
   stopped->CopyInsteadOfSendfile();
   stopped->RefuseIfUnsafe();
 }
