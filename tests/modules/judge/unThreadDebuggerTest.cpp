@@ -265,13 +265,18 @@ TEST_F(TJudgingTest, AcceptsCopiesThatKeepTheirModeAndAGivenFileMovedOrDeleted) 
   }
 }
 
-// A copy keeps the owner and the mode of its original, which its run-time sets by whatever name it likes.
-TEST_F(TJudgingTest, AcceptsCopiesThatKeepAllThatTheyCanOfTheOriginal) {
-  EXPECT_EQ(Judge(Send("accepted_changing_the_mode_of_a_copy_by_any_name.cpp")), VAccept) << Report;
+// A copy is the solver's own, to write and to copy over, and keeps the owner and the mode of its original, which its
+// run-time sets by whatever name it likes. The input itself stays as it was given.
+TEST_F(TJudgingTest, AcceptsCopiesThatAreTheSolversOwnWithAllThatTheyKeepOfTheOriginal) {
+  for (const char* sample :
+       {"accepted_copying_its_input_twice.cpp", "accepted_changing_the_mode_of_a_copy_by_any_name.cpp",
+        "accepted_though_it_tries_to_change_its_input.cpp"})
+    EXPECT_EQ(Judge(Send(sample)), VAccept) << sample << "\n" << Report;
   for (const bool strict : {false, true}) {
     Configuration.StrictSV = strict;
     for (const char* sample :
-         {"accepted_changing_the_mode_of_a_copy_by_any_name.py", "accepted_copying_its_input_with_its_owner.rb"})
+         {"accepted_copying_its_input_twice.py", "accepted_changing_the_mode_of_a_copy_by_any_name.py",
+          "accepted_copying_its_input_with_its_owner.rb"})
       EXPECT_EQ(Judge(Send(sample)), VAccept) << sample << (strict ? " with StrictSV 1\n" : "\n") << Report;
   }
 }

@@ -268,8 +268,9 @@ TEST_F(Sandbox, LeavesAProgramNoRoomInWhatItWasGivenOrInItsStreams) {
     for (const char* name : {"input.txt", "stdin"}) WriteFile(WorkArea + name, std::string(40 * Megabyte, 'x'));
     return Run({"program", way, "20"});
   };
-  for (const char* way : {"writes-input", "unlocks-input", "unlocks-input-by-link", "writes-stdin", "reopens-stdin",
-                          "reads-stdout", "reopens-stdout", "maps-stderr", "unlocks-stderr"}) {
+  for (const char* way :
+       {"writes-input", "reopens-input-by-a-link", "unlocks-input", "unlocks-input-by-link", "writes-stdin",
+        "reopens-stdin", "reads-stdout", "reopens-stdout", "maps-stderr", "unlocks-stderr"}) {
     const TRunReport report = run(way);
     EXPECT_EQ(report.Ending, TEnding::Exited) << way;
     EXPECT_EQ(report.Code, 3) << way;
