@@ -304,13 +304,13 @@ TEST_F(TJudgingTest, LimitsAndViolationsHaveTheirVerdicts) {
   EXPECT_EQ(Judge(Send("time_limit.cpp")), VRejectTL) << Report;
   EXPECT_EQ(Judge(Send("time_limit_asleep.cpp")), VRejectTL) << Report;
   EXPECT_THAT(Report, HasSubstr("Attempt.Problem.TimeLimit = 100 (с учётом MachineTimeLimitFix)"));
-  // It is charged the time of all its threads and processes, of which those that it started spin while the first ones
-  // wait. Bound to one processor, they are stopped by its run's 400 ms, and not when all the cores of a machine of two
-  // or more would have burnt that much each. The margin is for a busy machine, on which the supervisor looks late.
+  // It is charged the time of all its threads and processes, of which those that it started spin for 300 ms while the
+  // first ones wait. Bound to one processor, they burn no more than that in all, and end before the run's 400 ms. On
+  // two or more, they would burn that much on each, and be stopped when all together had burnt 400 ms.
   TAttempt& everywhere = Send("time_limit_on_every_core.cpp");
   EXPECT_EQ(Judge(everywhere), VRejectTL) << Report;
-  EXPECT_GE(everywhere.FTIMEHIT, 100);
-  EXPECT_LT(everywhere.FTIMEHIT, 700);
+  EXPECT_GT(everywhere.FTIMEHIT, 100);
+  EXPECT_LT(everywhere.FTIMEHIT, 400);
 
   // A percent that would leave no time is not used, and the report says what was.
   for (const int percent : {0, -5}) {
