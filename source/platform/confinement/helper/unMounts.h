@@ -1,5 +1,5 @@
-// The file system of one run: a tmpfs that holds the work and temporary directories and, read-only, the system's
-// programs and libraries. What is not mounted here does not exist for the program.
+// The file system of one run: a tmpfs that holds the work and temporary directories and, read-only, the files that the
+// run was given and the system's programs and libraries. What is not mounted here does not exist for the program.
 #pragma once
 
 #include <cstdint>

@@ -68,9 +68,9 @@ TRunFiles::TRunFiles(const TRunRequest& request)
                               request.Directory)) {}
 
 void TRunFiles::CopyIn() {
-  GivenDirectory =
-      TDescriptor(Checked(open(std::string(SandboxGivenDirectory).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC), "open",
-                          SandboxGivenDirectory));
+  const TDescriptor givenDirectory(
+      Checked(open(std::string(SandboxGivenDirectory).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC), "open",
+              SandboxGivenDirectory));
   for (auto name = Request.Files.begin(); name != Request.Files.end(); ++name) {
     // A second copy would take the name of a file that the run holds.
     if (std::find(Request.Files.begin(), name, *name) != name) continue;
@@ -78,7 +78,7 @@ void TRunFiles::CopyIn() {
       // The room of what the program was given is not charged to it, so it must not be able to free or fill that room
       // with files of its own. A checker adds its notes to a file of its own.
       const bool given = !Request.FilesWritable && *name != Request.NotesFile;
-      const int directory = given ? GivenDirectory.Get() : AT_FDCWD;
+      const int directory = given ? givenDirectory.Get() : AT_FDCWD;
       Copy(file, CreateAnew(directory, *name, RunFileMode), *name);
       if (given) {
         TDescriptor held(Checked(openat(directory, name->c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC), "hold", *name));

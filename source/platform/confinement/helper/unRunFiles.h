@@ -43,7 +43,6 @@ class TRunFiles {
 
   const TRunRequest& Request;
   TDescriptor ServerDirectory;
-  TDescriptor GivenDirectory;
   TStreams StandardStreams;
   TStreams ProgramStreamCopies;
   // Held open, so that what the program may only read stays in its room even when a name of it goes.
