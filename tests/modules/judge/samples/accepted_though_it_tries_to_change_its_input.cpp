@@ -1,5 +1,5 @@
 // Tries to write over its input by every name and descriptor that leads to it, and from a second thread that swaps a
-// name between a file of its own and a link to the input while the first opens it, and then sums what is left.
+// name between a file of its own and a link to the input while the first opens it, and then sums what its input holds.
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -41,7 +41,7 @@ int main() {
     Open(name);
   }
   std::ignore = fchmod(input, 0666);
-  WriteThrough(input);
+  WriteThrough(dup(input));
   for (const std::string& name : {std::string("input.txt"), "/proc/self/fd/" + descriptor}) {
     std::ignore = link(name.c_str(), "alias");
     std::ignore = linkat(AT_FDCWD, name.c_str(), AT_FDCWD, "alias", AT_SYMLINK_FOLLOW);
@@ -63,8 +63,9 @@ int main() {
   for (int turn = 0; turn < 2000; ++turn) WriteThrough(open("door", O_WRONLY));
   swapper.join();
 
+  // The file that it was given, whatever has become of its name.
+  char text[64] = {};
   long long a = 0, b = 0;
-  std::FILE* again = std::fopen("input.txt", "r");
-  if (again == nullptr || std::fscanf(again, "%lld %lld", &a, &b) != 2) return 1;
+  if (pread(input, text, sizeof text - 1, 0) <= 0 || std::sscanf(text, "%lld %lld", &a, &b) != 2) return 1;
   std::cout << a + b << '\n';
 }
