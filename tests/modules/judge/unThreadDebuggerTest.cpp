@@ -274,6 +274,22 @@ TEST_F(TJudgingTest, AcceptsCopiesThatKeepTheirModeAndAGivenFileMovedOrDeleted) 
   }
 }
 
+// A copy is the solver's own, to write and to copy over, and keeps the owner and the mode of its original, which its
+// run-time sets by whatever name it likes. The input itself stays as it was given.
+TEST_F(TJudgingTest, AcceptsCopiesThatAreTheSolversOwnWithAllThatTheyKeepOfTheOriginal) {
+  for (const char* sample :
+       {"accepted_copying_its_input_twice.cpp", "accepted_changing_the_mode_of_a_copy_by_any_name.cpp",
+        "accepted_though_it_tries_to_change_its_input.cpp"})
+    EXPECT_EQ(Judge(Send(sample)), VAccept) << sample << "\n" << Report;
+  for (const bool strict : {false, true}) {
+    Configuration.StrictSV = strict;
+    for (const char* sample :
+         {"accepted_copying_its_input_twice.py", "accepted_changing_the_mode_of_a_copy_by_any_name.py",
+          "accepted_copying_its_input_with_its_owner.rb"})
+      EXPECT_EQ(Judge(Send(sample)), VAccept) << sample << (strict ? " with StrictSV 1\n" : "\n") << Report;
+  }
+}
+
 // A solution costs the same on every judging machine: its run-time sizes its pools for the one processor that it has,
 // and it cannot take more.
 TEST_F(TJudgingTest, ASolverRunsOnOneProcessor) {
@@ -297,13 +313,13 @@ TEST_F(TJudgingTest, LimitsAndViolationsHaveTheirVerdicts) {
   EXPECT_EQ(Judge(Send("time_limit.cpp")), VRejectTL) << Report;
   EXPECT_EQ(Judge(Send("time_limit_asleep.cpp")), VRejectTL) << Report;
   EXPECT_THAT(Report, HasSubstr("Attempt.Problem.TimeLimit = 100 (с учётом MachineTimeLimitFix)"));
-  // It is charged the time of all its threads and processes, of which those that it started spin while the first ones
-  // wait. Bound to one processor, they are stopped by its run's 400 ms, and not when all the cores of a machine of two
-  // or more would have burnt that much each. The margin is for a busy machine, on which the supervisor looks late.
+  // It is charged the time of all its threads and processes, of which those that it started spin for 300 ms while the
+  // first ones wait. Bound to one processor, they burn no more than that in all, and end before the run's 400 ms. On
+  // two or more, they would burn that much on each, and be stopped when all together had burnt 400 ms.
   TAttempt& everywhere = Send("time_limit_on_every_core.cpp");
   EXPECT_EQ(Judge(everywhere), VRejectTL) << Report;
-  EXPECT_GE(everywhere.FTIMEHIT, 100);
-  EXPECT_LT(everywhere.FTIMEHIT, 700);
+  EXPECT_GT(everywhere.FTIMEHIT, 100);
+  EXPECT_LT(everywhere.FTIMEHIT, 400);
 
   // A percent that would leave no time is not used, and the report says what was.
   for (const int percent : {0, -5}) {

@@ -268,8 +268,9 @@ TEST_F(Sandbox, LeavesAProgramNoRoomInWhatItWasGivenOrInItsStreams) {
     for (const char* name : {"input.txt", "stdin"}) WriteFile(WorkArea + name, std::string(40 * Megabyte, 'x'));
     return Run({"program", way, "20"});
   };
-  for (const char* way : {"writes-input", "unlocks-input", "unlocks-input-by-link", "writes-stdin", "reopens-stdin",
-                          "reads-stdout", "reopens-stdout", "maps-stderr", "unlocks-stderr"}) {
+  for (const char* way :
+       {"writes-input", "reopens-input-by-a-link", "unlocks-input", "unlocks-input-by-link", "writes-stdin",
+        "reopens-stdin", "reads-stdout", "reopens-stdout", "maps-stderr", "unlocks-stderr"}) {
     const TRunReport report = run(way);
     EXPECT_EQ(report.Ending, TEnding::Exited) << way;
     EXPECT_EQ(report.Code, 3) << way;
@@ -279,6 +280,20 @@ TEST_F(Sandbox, LeavesAProgramNoRoomInWhatItWasGivenOrInItsStreams) {
   EXPECT_EQ(run("changes-own-mode").Code, 0);
   EXPECT_EQ(run("honest").Code, 0);
   EXPECT_EQ(Read("stdout"), "read\n");
+}
+
+// Copies that keep the owner of their original give it the one that it has; no other can be had.
+TEST_F(Sandbox, LetsAProgramGiveItsFilesOnlyTheOwnersThatTheyHave) {
+  Run({"sh", "-c",
+       "touch mine && chown $(id -u):$(id -g) mine && chown -h :$(id -g) mine && echo kept; "
+       "chown 0 mine; chown :0 mine; chown $(id -u) /usr/bin/env; chown $(id -u) missing"});
+  EXPECT_EQ(Read("stdout"), "kept\n");
+  const std::string errors = Read("stderr");
+  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 4) << errors;
+  EXPECT_EQ(errors.find("Function not implemented"), std::string::npos) << errors;
+  for (const char* refused : {"'mine': Operation not permitted", "'/usr/bin/env': Operation not permitted",
+                              "'missing': No such file or directory"})
+    EXPECT_THAT(errors, HasSubstr(refused));
 }
 
 // The run holds what it gave, so that a given file that the program deletes, renames or replaces frees none of its

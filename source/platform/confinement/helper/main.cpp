@@ -25,6 +25,7 @@ TRunReport Supervise(const TRunRequest& request, const TFilter& filter, const st
   TRunFiles files(request);
   EnterRunRoot(request, system);
   files.CopyIn();
+  ProtectGivenFiles();
   LimitRunSpace(request.Limits.OutputBytes);
 
   TRunReport report = TSupervisor(request, files, server).Run(filter);

@@ -148,6 +148,11 @@ void AddCopies(TRules& rules) {
   rules.Add(Trace, SYS_sendfile);
 }
 
+// A file can only be given the owner that it has, which the supervisor tells from any other.
+void AddChangesOfOwner(TRules& rules) {
+  for (const int call : {SYS_chown, SYS_fchown, SYS_lchown, SYS_fchownat}) rules.Add(Trace, call);
+}
+
 void AddNarrowedCalls(TRules& rules) {
   // The supervisor runs under the same user, so its limits could be lowered by number.
   rules.Add(Allow, SYS_prlimit64, {Equals(0, 0)});
@@ -178,6 +183,7 @@ TFilter::TFilter() {
   AddMappings(rules);
   AddKernelBuffers(rules);
   AddCopies(rules);
+  AddChangesOfOwner(rules);
   AddNarrowedCalls(rules);
   Program = rules.Compile();
 }

@@ -32,8 +32,10 @@ constexpr std::pair<const char*, const char*> DeviceLinks[] = {{"/proc/self/fd",
                                                                {"/proc/self/fd/1", "dev/stdout"},
                                                                {"/proc/self/fd/2", "dev/stderr"}};
 
-constexpr std::string_view WritableDirectories[] = {SandboxWorkDirectory, SandboxTemporaryDirectory,
-                                                    SandboxHomeDirectory};
+// Writable until the given files have been copied in, and then read-only: the one lock on them that holds whatever
+// name, link or descriptor the program reaches them by, and that a copy of one does not inherit.
+constexpr std::string_view OwnMounts[] = {SandboxWorkDirectory, SandboxTemporaryDirectory, SandboxHomeDirectory,
+                                          SandboxGivenDirectory};
 constexpr uint64_t SpareSpace = 1 << 20;
 constexpr uint64_t MaxNewFiles = 4096;
 
@@ -135,7 +137,7 @@ void BuildRoot(const TRunRequest& request, const std::vector<TSystemPath>& syste
   Checked(chdir(request.Directory.c_str()), "enter", request.Directory);
 
   // As mounts of their own, these can stay writable when the root is not.
-  for (const std::string_view directory : WritableDirectories) {
+  for (const std::string_view directory : OwnMounts) {
     const std::string staged = Staged(directory);
     fs::create_directories(staged);
     Mount(staged.c_str(), staged, nullptr, MS_BIND);
@@ -157,7 +159,7 @@ struct statfs MeasureRoot() {
 
 void MakeReadOnly() {
   SetMountAttributes("/", AT_RECURSIVE, {.attr_set = MOUNT_ATTR_RDONLY | MOUNT_ATTR_NOSUID});
-  for (const std::string_view directory : WritableDirectories) {
+  for (const std::string_view directory : OwnMounts) {
     SetMountAttributes(directory, 0, {.attr_clr = MOUNT_ATTR_RDONLY});
   }
 }
@@ -186,6 +188,8 @@ void EnterRunRoot(const TRunRequest& request, const std::vector<TSystemPath>& sy
     Checked(chdir(std::string(SandboxWorkDirectory).c_str()), "enter", SandboxWorkDirectory);
   });
 }
+
+void ProtectGivenFiles() { SetMountAttributes(SandboxGivenDirectory, 0, {.attr_set = MOUNT_ATTR_RDONLY}); }
 
 void LimitRunSpace(uint64_t room) {
   const struct statfs space = MeasureRoot();

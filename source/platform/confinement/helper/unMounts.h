@@ -1,5 +1,5 @@
-// The file system of one run: a tmpfs that holds the work and temporary directories and, read-only, the system's
-// programs and libraries. What is not mounted here does not exist for the program.
+// The file system of one run: a tmpfs that holds the work and temporary directories and, read-only, the files that the
+// run was given and the system's programs and libraries. What is not mounted here does not exist for the program.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +23,9 @@ std::vector<TSystemPath> FindSystemPaths();
 
 // Builds it and makes it the root of the calling process, which must be process 1 of a run.
 void EnterRunRoot(const TRunRequest& request, const std::vector<TSystemPath>& system);
+
+// Once the run's given files lie in their directory, nobody may change them.
+void ProtectGivenFiles();
 
 // Leaves a little more than `room` for the program to write, so that going beyond `room` shows in UsedRunSpace.
 void LimitRunSpace(uint64_t room);

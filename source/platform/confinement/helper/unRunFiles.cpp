@@ -10,14 +10,15 @@
 #include <filesystem>
 
 #include "platform/confinement/helper/unSetupError.h"
+#include "platform/confinement/unSandboxPaths.h"
 
 namespace velmarion {
 
 namespace {
 
-// Any of the files may be the program. It holds no capability that overrides a mode, and may not change one.
+// Any of the files may be the program. It holds no capability that overrides a mode, and may not change one. A given
+// file has this ordinary mode too, so that a copy that keeps it is a file of the program's own like any other.
 constexpr mode_t RunFileMode = 0700;
-constexpr mode_t GivenFileMode = 0500;
 constexpr mode_t ServerFileMode = 0600;
 // The program reads its input and writes its output and errors, and can do nothing else with them: none of them is
 // charged to it, so a stream that it could write over, read back or map would be memory beyond its limit.
@@ -67,6 +68,9 @@ TRunFiles::TRunFiles(const TRunRequest& request)
                               request.Directory)) {}
 
 void TRunFiles::CopyIn() {
+  const TDescriptor givenDirectory(
+      Checked(open(std::string(SandboxGivenDirectory).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC), "open",
+              SandboxGivenDirectory));
   for (auto name = Request.Files.begin(); name != Request.Files.end(); ++name) {
     // A second copy would take the name of a file that the run holds.
     if (std::find(Request.Files.begin(), name, *name) != name) continue;
@@ -74,11 +78,13 @@ void TRunFiles::CopyIn() {
       // The room of what the program was given is not charged to it, so it must not be able to free or fill that room
       // with files of its own. A checker adds its notes to a file of its own.
       const bool given = !Request.FilesWritable && *name != Request.NotesFile;
-      Copy(file, CreateAnew(AT_FDCWD, *name, given ? GivenFileMode : RunFileMode), *name);
+      const int directory = given ? givenDirectory.Get() : AT_FDCWD;
+      Copy(file, CreateAnew(directory, *name, RunFileMode), *name);
       if (given) {
-        TDescriptor held(Checked(openat(AT_FDCWD, name->c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC), "hold", *name));
+        TDescriptor held(Checked(openat(directory, name->c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC), "hold", *name));
         const struct stat status = StatusOf(held);
         GivenFiles.emplace_back(std::move(held), status);
+        Checked(symlink((std::string(SandboxGivenDirectory) + *name).c_str(), name->c_str()), "link", *name);
       }
     }
   }

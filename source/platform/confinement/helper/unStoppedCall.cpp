@@ -7,6 +7,7 @@
 #include <sys/syscall.h>
 #include <sys/uio.h>
 #include <sys/xattr.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -121,14 +122,43 @@ void TStoppedCall::ChangeMode(dev_t device, const std::function<bool(const struc
   if (Row == nullptr || Row->Function != TWatchedFunction::SetFileAttributes) return;
   const bool named = Row->Path.has_value();
   const std::string path = named ? Locate(Row->Path) : ProcessFile("fd/" + std::to_string(IntArgument(0)));
-  // The supervisor follows the name with rights of its own, and through /proc/self to its own descriptors, which hold
-  // none of the program's files but those that keep their modes.
+  // The supervisor follows the name with rights of its own, but to the program's descriptors.
   const TDescriptor file(open(path.c_str(), O_PATH | O_CLOEXEC));
   if (!file) return Refuse(errno);
   struct stat status {};
   if (fstat(file.Get(), &status) != 0 || status.st_dev != device || isKept(status)) return Refuse(EPERM);
   const auto mode = static_cast<mode_t>(Argument(named ? *Row->Path + 1 : 1) & 07777);
   Skip(chmod(("/proc/self/fd/" + std::to_string(file.Get())).c_str(), mode) == 0 ? 0 : -errno);
+}
+
+// Copies that keep all they can of the original, as FileUtils and tar do, give the copy the owner of the original. They
+// forgive a refusal, but not a call that the system lacks.
+void TStoppedCall::AnswerChangeOfOwner() {
+  std::optional<struct stat> file;
+  unsigned owner = 1;  // the position of the user id, followed by the group's
+  switch (Registers.orig_rax) {
+    case SYS_chown: file = Examine(Locate(0, std::nullopt), true); break;
+    case SYS_lchown: file = Examine(Locate(0, std::nullopt), false); break;
+    case SYS_fchown: file = ExamineDescriptor(IntArgument(0)); break;
+    case SYS_fchownat: {
+      owner = 2;
+      const auto flags = Argument(4);
+      if ((flags & AT_EMPTY_PATH) != 0 && ReadPath(1).empty()) {
+        file = IntArgument(0) == AT_FDCWD ? Examine(ProcessFile("cwd"), true) : ExamineDescriptor(IntArgument(0));
+      } else {
+        file = Examine(Locate(1, 0), (flags & AT_SYMLINK_NOFOLLOW) == 0);
+      }
+      break;
+    }
+    default: return;
+  }
+  if (!file) return Refuse(errno);
+  const auto user = static_cast<uid_t>(Argument(owner));
+  const auto group = static_cast<gid_t>(Argument(owner + 1));
+  const bool same = (user == static_cast<uid_t>(-1) || user == file->st_uid) &&
+                    (group == static_cast<gid_t>(-1) || group == file->st_gid);
+  // The supervisor is the program's user, and nothing is changed.
+  Skip(same && file->st_uid == geteuid() ? 0 : -EPERM);
 }
 
 // A copy between two regular files of one file system holds no pipe, and the kernel refuses copy_file_range any other
@@ -201,27 +231,66 @@ std::string TStoppedCall::ReadPath(std::optional<unsigned> position) const {
   return text.data();
 }
 
-// The supervisor shares the program's root, but not its current directory or its descriptors.
 std::string TStoppedCall::Locate(std::optional<unsigned> position) const {
-  std::string name = ReadPath(position);
+  if (!position) return {};
+  return Locate(*position, Row->At ? std::optional(*position - 1) : std::nullopt);
+}
+
+// The supervisor shares the program's root, but not its current directory or its descriptors.
+std::string TStoppedCall::Locate(unsigned position, std::optional<unsigned> directory) const {
+  std::string name = AsTheProgramSees(ReadPath(position));
   if (name.empty() || name.starts_with('/')) return name;
-  const int directory = Row->At ? IntArgument(*position - 1) : AT_FDCWD;
-  return ProcessFile(directory == AT_FDCWD ? "cwd/" : "fd/" + std::to_string(directory) + "/") + name;
+  const int descriptor = directory ? IntArgument(*directory) : AT_FDCWD;
+  return ProcessFile(descriptor == AT_FDCWD ? "cwd/" : "fd/" + std::to_string(descriptor) + "/") + name;
+}
+
+// /dev/fd and the standard streams of /dev are links through /proc/self, which the kernel follows to the process that
+// looks. C libraries change the mode of a file that they hold by such a name. A name that reaches them through a link
+// of the program's own still leads to the supervisor's descriptors, which hold only files that keep their modes.
+std::string TStoppedCall::AsTheProgramSees(const std::string& path) const {
+  if (!path.starts_with('/')) return path;
+  std::string_view rest = path;
+  const auto component = [&rest] {
+    for (;;) {
+      rest.remove_prefix(std::min(rest.find_first_not_of('/'), rest.size()));
+      const std::string_view part = rest.substr(0, rest.find('/'));
+      rest.remove_prefix(part.size());
+      if (part != ".") return part;
+    }
+  };
+  const std::string_view first = component();
+  const std::string_view second = component();
+  const std::string process = ProcessFile("");
+  if (first == "proc" && (second == "self" || second == "thread-self")) return process + std::string(rest);
+  if (first != "dev") return path;
+  if (second == "fd") return process + "fd" + std::string(rest);
+  constexpr std::string_view StreamNames[] = {"stdin", "stdout", "stderr"};
+  const auto* stream = std::ranges::find(StreamNames, second);
+  if (stream == std::end(StreamNames)) return path;
+  return process + "fd/" + std::to_string(stream - std::begin(StreamNames)) + std::string(rest);
 }
 
 std::optional<struct stat> TStoppedCall::Examine(std::optional<unsigned> position, bool followLink) const {
-  const std::string path = Locate(position);
+  return Examine(Locate(position), followLink);
+}
+
+std::optional<struct stat> TStoppedCall::Examine(const std::string& path, bool followLink) {
   struct stat status {};
-  if (path.empty() || fstatat(AT_FDCWD, path.c_str(), &status, followLink ? 0 : AT_SYMLINK_NOFOLLOW) != 0) {
+  if (path.empty()) {
+    errno = ENOENT;
     return std::nullopt;
   }
+  if (fstatat(AT_FDCWD, path.c_str(), &status, followLink ? 0 : AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
   return status;
 }
 
 std::optional<struct stat> TStoppedCall::ExamineDescriptor(int descriptor) const {
   const std::string path = ProcessFile("fd/" + std::to_string(descriptor));
   struct stat status {};
-  if (descriptor < 0 || stat(path.c_str(), &status) != 0) return std::nullopt;
+  if (descriptor < 0 || stat(path.c_str(), &status) != 0) {
+    errno = EBADF;
+    return std::nullopt;
+  }
   return status;
 }
 

@@ -38,6 +38,9 @@ class TStoppedCall {
   // Carries out a change of mode itself, on the file that the call names at this moment, so that no other thread can
   // put another file in its place meanwhile. The files that `isKept` picks, and all beyond the device, keep theirs.
   void ChangeMode(dev_t device, const std::function<bool(const struct stat&)>& isKept);
+  // Lets a change of owner that changes nothing succeed, as it does for any user. The program cannot give a file any
+  // owner but those that it has, so there is nothing to carry out.
+  void AnswerChangeOfOwner();
   // Turns sendfile into the copy between regular files that it does, or makes it fail as for descriptors it cannot use.
   void CopyInsteadOfSendfile();
   // Makes the call fail if it is one that no program may make.
@@ -54,10 +57,15 @@ class TStoppedCall {
   TWatchedFunction Function() const;
   bool IsLocalSocketCall() const;
   std::string ReadPath(std::optional<unsigned> position) const;
-  // The name by which the supervisor finds what the program names; empty when it names nothing.
+  // The name by which the supervisor finds what the program names; empty when it names nothing. A relative path is
+  // relative to the descriptor at `directory`, or else to the program's current directory.
   std::string Locate(std::optional<unsigned> position) const;
-  // What a path names where the program looks it up; nothing when it leads nowhere.
+  std::string Locate(unsigned position, std::optional<unsigned> directory) const;
+  // The names by which the program reaches its own process mean the supervisor's in the supervisor's hands.
+  std::string AsTheProgramSees(const std::string& path) const;
+  // What a path names where the program looks it up; nothing when it leads nowhere, with errno saying why.
   std::optional<struct stat> Examine(std::optional<unsigned> position, bool followLink) const;
+  static std::optional<struct stat> Examine(const std::string& path, bool followLink);
   std::optional<struct stat> ExamineDescriptor(int descriptor) const;
   bool Appends(int descriptor) const;
   // A file of the thread's in /proc.

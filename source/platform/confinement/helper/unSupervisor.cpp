@@ -181,11 +181,12 @@ void TSupervisor::OnCall(pid_t thread) {
     return OnKernelBuffer(*stopped, buffer);
   }
   if (!Request.Watched.empty() && !ServerAllows(*stopped)) return End(TEnding::Forbidden);
-  // Honest programs open for writing what they only read, on every test and whatever the policy. It is the mode of a
-  // given file and the run's hold on it that keep its room, so a name that changes after this look gains nothing, and
-  // the program may as well delete or rename what it was given.
+  // Honest programs open for writing what they only read, on every test and whatever the policy. It is the mount of
+  // the given files and the run's hold on them that keep them and their room, so a name that changes after this look
+  // gains nothing, and the program may as well delete or rename its links to what it was given.
   if (!Request.FilesWritable) stopped->SpareFiles([this](const struct stat& file) { return Files.IsGiven(file); });
   stopped->ChangeMode(RunDevice, [this](const struct stat& file) { return Files.KeepsItsMode(file); });
+  stopped->AnswerChangeOfOwner();
   stopped->CopyInsteadOfSendfile();
   stopped->RefuseIfUnsafe();
 }

@@ -73,6 +73,11 @@ bool Try(const char* way, size_t megabytes) {
   }
   if (is("writes-input")) return Store(open("input.txt", O_RDWR | O_TRUNC), megabytes);
   if (is("unlocks-input")) return chmod("input.txt", 0700) == 0 && Store(open("input.txt", O_RDWR), megabytes);
+  // By a name that the supervisor cannot follow as the program does.
+  if (is("reopens-input-by-a-link")) {
+    const std::string input = "/proc/self/fd/" + std::to_string(open("input.txt", O_RDONLY));
+    return symlink(input.c_str(), "own") == 0 && Store(open("own", O_RDWR), megabytes);
+  }
   if (is("unlocks-input-by-link")) {
     return link("input.txt", "alias") == 0 && chmod("alias", 0700) == 0 && Store(open("alias", O_RDWR), megabytes);
   }
