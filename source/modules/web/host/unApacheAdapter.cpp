@@ -10,8 +10,6 @@
 #include <new>
 #include <utility>
 
-#include "modules/web/host/unClients.h"
-
 namespace velmarion {
 namespace {
 
@@ -112,8 +110,7 @@ void WriteFileResponse(TIdHTTPResponseInfoFromApache& response, request_rec& rec
 
 }  // namespace
 
-void FillRequestFromApache(TIdHTTPRequestInfoFromApache& request, request_rec& record,
-                           bool (*takesBody)(const TIdHTTPRequestInfoFromApache& request)) {
+void FillRequestFromApache(TIdHTTPRequestInfoFromApache& request, const request_rec& record) {
   request.Command = OrEmpty(record.method);
   request.Document = OrEmpty(record.uri);
   request.QueryParams = OrEmpty(record.args);
@@ -121,6 +118,10 @@ void FillRequestFromApache(TIdHTTPRequestInfoFromApache& request, request_rec& r
   for (const char* name : KnownHeaders) {
     if (const char* value = apr_table_get(record.headers_in, name)) request.RawHeaders.push_back({name, value});
   }
+}
+
+void ReadBodyFromApache(TIdHTTPRequestInfoFromApache& request, request_rec& record,
+                        bool (*takesBody)(const TIdHTTPRequestInfoFromApache& request)) {
   if (request.Command == "POST" && takesBody(request)) {
     request.BodyIsCut = !ReadBody(record, request.FormParams);
   } else {
@@ -133,7 +134,6 @@ void WriteResponseToApache(TIdHTTPResponseInfoFromApache& response, request_rec&
   if (response.ContentFile) return WriteFileResponse(response, record);
   WriteHeaders(response, record, static_cast<apr_off_t>(response.Content.size()));
   ap_rwrite(response.Content.data(), static_cast<int>(response.Content.size()), &record);
-  HoldAnswer(record, response.Content.size());
 }
 
 }  // namespace velmarion
