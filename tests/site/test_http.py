@@ -105,7 +105,7 @@ def test_a_client_that_waits_to_be_told_to_send_its_body_is_told_once(site):
 
 
 def test_a_form_sent_with_an_absolute_target_is_the_same_form(site):
-    form = b"uid=2&upassword=47"
+    form = b"uid=2&upassword=47&note=".ljust(60_000, b"n")
     host = site.url.removeprefix("http://")
     with socket.create_connection(("127.0.0.1", site.port), timeout=5) as connection:
         connection.sendall(f"POST {site.url}/en/signin HTTP/1.1\r\nHost: {host}\r\nOrigin: {site.url}\r\n"
@@ -221,14 +221,14 @@ def test_answers_that_are_never_read_hold_no_thread_and_cut_no_reader_short(site
     assert max(waits) < 2 and len(waits) > 10 and set(statuses) == {200}
 
 
-async def ask_without_end(site, pages, deadline):
+async def ask_without_end(site, pages, deadline, source=ATTACKER):
     """On one kept connection, asks again as soon as the answer is read; on a new one when the site closes it, or a
     second after a refusal. Returns how many pages it had."""
     loop = asyncio.get_running_loop()
     answers = 0
     while loop.time() < deadline:
         try:
-            reader, writer = await connect(site.port)
+            reader, writer = await connect(site.port, source=source)
             while loop.time() < deadline:
                 writer.write(b"GET %s HTTP/1.1\r\nHost: velmarion\r\n\r\n" % random.choice(pages))
                 head = await asyncio.wait_for(reader.readuntil(b"\r\n\r\n"), 15)
@@ -317,16 +317,20 @@ def test_a_classmate_signed_in_as_himself_is_not_slowed_by_a_guest_at_his_addres
 def test_help_is_a_page_that_waits_for_the_database_like_any_other(site):
     honest = Visitor(site)
     idle = statistics.median(page_times(honest, "help", 20))
+    machines = [f"127.0.0.{n}" for n in range(2, 6)]
 
     async def flood():
-        return await hold(200, 15, lambda end: ask_without_end(site, [b"/en/help", b"/ru/help"], end))
+        def asking(machine):
+            return lambda end: ask_without_end(site, [b"/en/help", b"/ru/help"], end, source=machine)
+
+        return sum(await asyncio.gather(*(hold(100, 15, asking(machine)) for machine in machines)), [])
 
     with concurrent.futures.ThreadPoolExecutor(1) as attacker:
         flooding = attacker.submit(asyncio.run, flood())
         time.sleep(3)
         busy = page_times(honest, "help", 40)
         answers = flooding.result()
-    print(f"help took {idle * 1000:.1f} ms idle; beside {sum(answers) / 15:.0f} a second of the flood's, "
-          f"{statistics.median(busy) * 1000:.1f} ms, at most {max(busy) * 1000:.1f} ms")
+    print(f"help took {idle * 1000:.1f} ms idle; beside {sum(answers) / 15:.0f} a second of the flood's from "
+          f"{len(machines)} machines, {statistics.median(busy) * 1000:.1f} ms, at most {max(busy) * 1000:.1f} ms")
     assert sum(answers) > 15 * 100
     assert statistics.median(busy) < 4 * idle + 0.01 and max(busy) < 20 * idle + 0.1

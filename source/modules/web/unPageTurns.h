@@ -1,9 +1,10 @@
 // Turns at the pages of one kind. The pages that read the database all wait for its one connection, so a person who
 // kept many of them in progress would keep the server's threads waiting for him, and everybody else would wait for a
 // thread. So each person (unPersons.h) has at most his share of the pages in progress, and all together at most what
-// the site allows. A request beyond that waits on its own thread, but only for a moment and only a few at a time, and
-// persons who wait take their turns in rotation; otherwise it is turned away at once and told to come back. Waiting
-// longer would only hold threads: the front before the site keeps the client's connection meanwhile for nothing.
+// the site allows. A request beyond his share is turned away at once and told to come back. One that is held back only
+// by the site's bound waits on its own thread, but only for a moment and only a few at a time, and persons who wait
+// take their turns in rotation. Waiting longer would only hold threads: the front before the site keeps the client's
+// connection meanwhile for nothing.
 // Any thread may call these.
 #pragma once
 

@@ -16,19 +16,20 @@ TEST(PageTurns, GiveEachPersonHisShareAndTurnAwayWhoCannotWait) {
   std::array<TPageTurn, 8> turn;
   EXPECT_EQ(turns.Ask(turn[0], "user 1"), TPageTurn::Taken);
   EXPECT_EQ(turns.Ask(turn[1], "user 1"), TPageTurn::Taken);
-  EXPECT_EQ(turns.Ask(turn[2], "user 1"), TPageTurn::Waiting);  // beyond his share
-  EXPECT_EQ(turns.Ask(turn[3], "user 1"), TPageTurn::None);     // and beyond what he may wait
-  EXPECT_EQ(turns.Ask(turn[4], "127.0.0.2"), TPageTurn::Taken);
-  EXPECT_EQ(turns.Ask(turn[5], "127.0.0.3"), TPageTurn::Waiting);  // beyond the site's
-  EXPECT_EQ(turns.Ask(turn[6], "127.0.0.4"), TPageTurn::None);
+  EXPECT_EQ(turns.Ask(turn[2], "user 1"), TPageTurn::None);  // beyond his share
+  EXPECT_EQ(turns.Ask(turn[3], "127.0.0.2"), TPageTurn::Taken);
+  EXPECT_EQ(turns.Ask(turn[4], "127.0.0.3"), TPageTurn::Waiting);  // beyond the site's
+  EXPECT_EQ(turns.Ask(turn[5], "127.0.0.3"), TPageTurn::None);     // and beyond what he may wait
+  EXPECT_EQ(turns.Ask(turn[6], "127.0.0.4"), TPageTurn::Waiting);
+  EXPECT_EQ(turns.Ask(turn[7], "127.0.0.5"), TPageTurn::None);
 
-  // A place that is given back goes to whoever waits and has room in his share.
-  turn[4].End();
-  EXPECT_EQ(turn[2].State(), TPageTurn::Waiting);
-  EXPECT_EQ(turn[5].State(), TPageTurn::Taken);
+  // A place that is given back goes to whoever has waited longest.
   turn[0].End();
-  EXPECT_TRUE(turns.Await(turn[2], 0ms));
-  EXPECT_FALSE(turns.Take(turn[7], "127.0.0.3", 0ms));
+  EXPECT_EQ(turn[4].State(), TPageTurn::Taken);
+  EXPECT_EQ(turn[6].State(), TPageTurn::Waiting);
+  EXPECT_FALSE(turns.Take(turn[0], "user 1", 0ms));
+  turn[1].End();
+  EXPECT_TRUE(turns.Await(turn[6], 0ms));
   for (auto& each : turn) each.End();
   EXPECT_EQ(turns.KnownPersons(), 0);
 }
