@@ -106,7 +106,11 @@ class Nginx(Proxy):
     CONFIGURATION = """
 pid proxy.pid;
 error_log error.log;
-events {{}}
+worker_processes 4;
+worker_rlimit_nofile 16384;
+events {{
+    worker_connections 16384;
+}}
 http {{
     access_log off;
     client_body_temp_path body;
