@@ -10,6 +10,7 @@ import re
 import socket
 import statistics
 import time
+import urllib.parse
 
 import pytest
 import requests
@@ -334,3 +335,30 @@ def test_help_is_a_page_that_waits_for_the_database_like_any_other(site):
           f"{len(machines)} machines, {statistics.median(busy) * 1000:.1f} ms, at most {max(busy) * 1000:.1f} ms")
     assert sum(answers) > 15 * 100
     assert statistics.median(busy) < 4 * idle + 0.01 and max(busy) < 20 * idle + 0.1
+
+
+def test_an_answer_larger_than_any_bound_turns_nobody_away_while_it_is_read_slowly(site, admin):
+    problem = admin.create_problem("Heavy")
+    for number in range(1, 121):
+        admin.add_test(problem, number, random.randbytes(150_000), random.randbytes(150_000))
+    admin.problem_watch(problem)
+    form, values = admin.get(f"problemzipdownload-pid-{problem:x}").form("testsonly")
+    body = urllib.parse.urlencode(values).encode()
+    cookies = "; ".join(f"{cookie.name}={cookie.value}" for cookie in admin.session.cookies)
+    with socket.socket() as connection:
+        connection.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, RECEIVE_BUFFER)
+        connection.settimeout(10)
+        connection.connect(("127.0.0.1", site.port))
+        connection.sendall(f"POST {form['action']} HTTP/1.1\r\nHost: {site.url.removeprefix('http://')}\r\n"
+                           f"Origin: {site.url}\r\nCookie: {cookies}\r\nContent-Length: {len(body)}\r\n"
+                           "Content-Type: application/x-www-form-urlencoded\r\n\r\n".encode() + body)
+        head = connection.recv(4096)
+        announced = int(re.search(rb"Content-Length: (\d+)", head)[1])
+        # The package is read over a slow link, for as long as its owner goes on working.
+        statuses = []
+        for _ in range(10):
+            statuses.append(admin.get(f"problem-pid-{problem:x}").status)
+            connection.recv(1024)
+            time.sleep(0.2)
+    assert head.startswith(b"HTTP/1.1 200 ") and announced > 36_000_000
+    assert statuses == [200] * 10
