@@ -10,8 +10,8 @@ namespace velmarion {
 
 // The head of the request, before its body is read.
 void FillRequestFromApache(TIdHTTPRequestInfoFromApache& request, const request_rec& record);
-// Then reads the body from the client only for a POST that `takesBody`, and parses the whole. For any other request
-// the connection ends with the answer, and what the client sends after the head is never read.
+// Then reads the body from the client only for a POST that `takesBody`, and parses the whole. Any other request's
+// body is dropped.
 void ReadBodyFromApache(TIdHTTPRequestInfoFromApache& request, request_rec& record,
                         bool (*takesBody)(const TIdHTTPRequestInfoFromApache& request));
 // A file of the response passes to the request's pool. An answer in memory is left to the MPM to finish sending.
