@@ -32,10 +32,8 @@ TPageTurn::TState TPageTurns::Ask(TPageTurn& turn, std::string person) {
     ++InPages;
     return turn.Current = TPageTurn::Taken;
   }
-  // Only a person who is held back by the site's bound waits: one who has his whole share already is asking for more at
-  // once than any browser does, and would only take a place from those who wait for their first.
-  if (state.InPages >= Bounds.InPagesEach || static_cast<int>(state.Waiting.size()) >= Bounds.WaitingEach ||
-      Waiting >= Bounds.WaitingAll) {
+  turn.ShareFull = state.InPages >= Bounds.InPagesEach;
+  if (static_cast<int>(state.Waiting.size()) >= Bounds.WaitingEach || Waiting >= Bounds.WaitingAll) {
     turn.Owner = nullptr;
     ForgetIfIdle(turn.Person);
     return turn.Current = TPageTurn::None;

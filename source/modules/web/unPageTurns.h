@@ -1,10 +1,10 @@
 // Turns at the pages of one kind. The pages that read the database all wait for its one connection, so a person who
 // kept many of them in progress would keep the server's threads waiting for him, and everybody else would wait for a
 // thread. So each person (unPersons.h) has at most his share of the pages in progress, and all together at most what
-// the site allows. A request beyond his share is turned away at once and told to come back. One that is held back only
-// by the site's bound waits on its own thread, but only for a moment and only a few at a time, and persons who wait
-// take their turns in rotation. Waiting longer would only hold threads: the front before the site keeps the client's
-// connection meanwhile for nothing.
+// the site allows. A request beyond that waits on its own thread, only a few at a time, and persons who wait take their
+// turns in rotation: one beyond his own share for a moment, as when a browser asks again just before the page before is
+// done, and one that only the site's bound holds back a few seconds at most. Otherwise it is turned away at once and
+// told to come back. Nobody waits without a thread: the front before the site keeps the client's connection meanwhile.
 // Any thread may call these.
 #pragma once
 
@@ -22,8 +22,8 @@ namespace velmarion {
 struct TPageTurnBounds {
   int InPagesEach = 1;  // of one person
   int InPagesAll = 1;   // of all persons together
-  int WaitingEach = 1;  // waiting a moment, of one person
-  int WaitingAll = 1;   // waiting a moment, of all persons together
+  int WaitingEach = 1;  // waiting on their threads, of one person
+  int WaitingAll = 1;   // waiting on their threads, of all persons together
 };
 
 class TPageTurns;
@@ -47,6 +47,7 @@ class TPageTurn {
   TPageTurns* Owner = nullptr;
   std::string Person;
   TState Current = None;
+  bool ShareFull = false;  // when it asked, its person had his whole share in progress
 };
 
 class TPageTurns {
@@ -63,10 +64,11 @@ class TPageTurns {
   // Waits at most `moment` for a waiting turn to come. Returns whether it is taken; if not, the turn has given up its
   // place, and leaves nothing behind.
   bool Await(TPageTurn& turn, std::chrono::milliseconds moment);
-  // Both: whether the request may go to its page.
-  bool Take(TPageTurn& turn, std::string person, std::chrono::milliseconds moment) {
+  // Both: whether the request may go to its page. A person who has his whole share in progress waits `moment` at
+  // most, any other `longest`.
+  bool Take(TPageTurn& turn, std::string person, std::chrono::milliseconds moment, std::chrono::milliseconds longest) {
     const TPageTurn::TState state = Ask(turn, std::move(person));
-    return state == TPageTurn::Taken || (state == TPageTurn::Waiting && Await(turn, moment));
+    return state == TPageTurn::Taken || (state == TPageTurn::Waiting && Await(turn, turn.ShareFull ? moment : longest));
   }
 
   // How many persons the turns know of now: those with pages in progress or waiting.

@@ -16,20 +16,21 @@ TEST(PageTurns, GiveEachPersonHisShareAndTurnAwayWhoCannotWait) {
   std::array<TPageTurn, 8> turn;
   EXPECT_EQ(turns.Ask(turn[0], "user 1"), TPageTurn::Taken);
   EXPECT_EQ(turns.Ask(turn[1], "user 1"), TPageTurn::Taken);
-  EXPECT_EQ(turns.Ask(turn[2], "user 1"), TPageTurn::None);  // beyond his share
-  EXPECT_EQ(turns.Ask(turn[3], "127.0.0.2"), TPageTurn::Taken);
-  EXPECT_EQ(turns.Ask(turn[4], "127.0.0.3"), TPageTurn::Waiting);  // beyond the site's
-  EXPECT_EQ(turns.Ask(turn[5], "127.0.0.3"), TPageTurn::None);     // and beyond what he may wait
-  EXPECT_EQ(turns.Ask(turn[6], "127.0.0.4"), TPageTurn::Waiting);
-  EXPECT_EQ(turns.Ask(turn[7], "127.0.0.5"), TPageTurn::None);
+  EXPECT_EQ(turns.Ask(turn[2], "user 1"), TPageTurn::Waiting);  // beyond his share
+  EXPECT_EQ(turns.Ask(turn[3], "user 1"), TPageTurn::None);     // and beyond what he may wait
+  EXPECT_EQ(turns.Ask(turn[4], "127.0.0.2"), TPageTurn::Taken);
+  EXPECT_EQ(turns.Ask(turn[5], "127.0.0.3"), TPageTurn::Waiting);  // beyond the site's
+  EXPECT_EQ(turns.Ask(turn[6], "127.0.0.4"), TPageTurn::None);     // beyond what all may wait
 
-  // A place that is given back goes to whoever has waited longest.
+  // A place that is given back goes to whoever waits and has room in his share.
+  turn[4].End();
+  EXPECT_EQ(turn[2].State(), TPageTurn::Waiting);
+  EXPECT_EQ(turn[5].State(), TPageTurn::Taken);
   turn[0].End();
-  EXPECT_EQ(turn[4].State(), TPageTurn::Taken);
-  EXPECT_EQ(turn[6].State(), TPageTurn::Waiting);
-  EXPECT_FALSE(turns.Take(turn[0], "user 1", 0ms));
-  turn[1].End();
-  EXPECT_TRUE(turns.Await(turn[6], 0ms));
+  EXPECT_TRUE(turns.Await(turn[2], 0ms));
+  // Who has his whole share waits the moment, and any other the longest wait.
+  EXPECT_FALSE(turns.Take(turn[7], "user 1", 0ms, 1h));
+  EXPECT_FALSE(turns.Take(turn[7], "127.0.0.5", 1h, 0ms));
   for (auto& each : turn) each.End();
   EXPECT_EQ(turns.KnownPersons(), 0);
 }
@@ -38,10 +39,10 @@ TEST(PageTurns, GiveEachPersonHisShareAndTurnAwayWhoCannotWait) {
 TEST(PageTurns, GoInRotationAndAWaitThatIsGivenUpLeavesNothingBehind) {
   TPageTurns turns({.InPagesEach = 2, .InPagesAll = 2, .WaitingEach = 2, .WaitingAll = 4});
   TPageTurn busy[2], a1, a2, b1;
-  ASSERT_TRUE(turns.Take(busy[0], "user 1", 0ms) && turns.Take(busy[1], "user 1", 0ms));
+  ASSERT_TRUE(turns.Take(busy[0], "user 1", 0ms, 0ms) && turns.Take(busy[1], "user 1", 0ms, 0ms));
   for (int given = 0; given < 3; ++given) {
     TPageTurn impatient;
-    EXPECT_FALSE(turns.Take(impatient, "A", 0ms));
+    EXPECT_FALSE(turns.Take(impatient, "A", 0ms, 0ms));
   }
   EXPECT_EQ(turns.Ask(a1, "A"), TPageTurn::Waiting);
   EXPECT_EQ(turns.Ask(b1, "B"), TPageTurn::Waiting);
@@ -61,7 +62,7 @@ TEST(PageTurns, GoInRotationAndAWaitThatIsGivenUpLeavesNothingBehind) {
 TEST(PageTurns, WakeAThreadThatWaitsAMomentWhenItsTurnComes) {
   TPageTurns turns({.InPagesEach = 1, .InPagesAll = 1, .WaitingEach = 1, .WaitingAll = 1});
   TPageTurn first;
-  ASSERT_TRUE(turns.Take(first, "127.0.0.2", 0ms));
+  ASSERT_TRUE(turns.Take(first, "127.0.0.2", 0ms, 0ms));
   std::promise<void> asked;
   std::future<bool> taken = std::async(std::launch::async, [&] {
     TPageTurn second;

@@ -1,14 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "modules/web/unPersons.h"
 
 namespace velmarion {
 namespace {
 
+std::vector<int> Read;  // the users whose rows the database was asked for
+
+// As the database holds them: only user 4d, whom no page has seen yet.
+void ReadFromDatabase(int user, std::string_view /*address*/) {
+  Read.push_back(user);
+  if (user == 0x4d) NoteSession(user, "fresh", false);
+}
+
 std::string PersonWith(std::string_view cookies, std::string_view address = "2001:db8:1:2::5") {
-  TIdHTTPRequestInfoFromApache request{.RemoteIP = std::string(address),
-                                       .RawHeaders = {{"Cookie", std::string(cookies)}}};
-  return PersonOf(request);
+  const TIdHTTPRequestInfoFromApache request{.RemoteIP = std::string(address),
+                                             .RawHeaders = {{"Cookie", std::string(cookies)}}};
+  return PersonOf(request, ReadFromDatabase);
 }
 
 TEST(Persons, AreSignedInUsersByTheSessionThatThePagesFoundAndOtherwiseMachines) {
@@ -29,6 +39,17 @@ TEST(Persons, AreSignedInUsersByTheSessionThatThePagesFoundAndOtherwiseMachines)
                {"", "2001:db8:1:2::/64"}};
   for (const auto& [cookies, person] : cases) EXPECT_EQ(PersonWith(cookies), person) << cookies;
   EXPECT_EQ(PersonWith("velmarionuid=2a; velmarionsession=s3cret", "127.0.0.2"), "user 2a");
+}
+
+// After a start, no session is noted yet; a forger's ids cost no more reads than the page would make.
+TEST(Persons, AreLookedUpOnceWhenNoPageHasSeenThemYet) {
+  Read.clear();
+  EXPECT_EQ(PersonWith("velmarionuid=4d; velmarionsession=fresh"), "user 4d");
+  EXPECT_EQ(PersonWith("velmarionuid=4d; velmarionsession=fresh"), "user 4d");
+  EXPECT_EQ(Read, std::vector{0x4d});
+  EXPECT_EQ(PersonWith("velmarionuid=5a; velmarionuid=5b; velmarionuid=5c; velmarionsession=x"), "2001:db8:1:2::/64");
+  EXPECT_EQ(PersonWith("velmarionuid=5d"), "2001:db8:1:2::/64");
+  EXPECT_EQ(Read, (std::vector{0x4d, 0x5a, 0x5b}));
 }
 
 TEST(Persons, LoseTheirOwnShareWithTheirSession) {

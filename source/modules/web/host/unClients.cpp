@@ -6,6 +6,7 @@
 #include <http_config.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <utility>
 
@@ -14,10 +15,12 @@
 namespace velmarion {
 namespace {
 
-// A turn that is a moment away is awaited on the thread, by a few requests at a time, so that a short stall of the
-// database turns nobody away.
-constexpr auto Moment = std::chrono::milliseconds(100);
-constexpr int MomentWaitsEach = 2;
+// Requests wait on their threads, a few at a time, so that a stall of the database, as when a child starts, turns
+// nobody away; but not for as long as a person waits before asking again. A person who has his whole share in
+// progress already waits only for the moment in which a page ends.
+constexpr auto Moment = std::chrono::seconds(1);
+constexpr auto LongestWait = std::chrono::seconds(5);
+constexpr int WaitsEach = 2;
 // Seconds; by then the pages that the person already has in progress have long been done.
 constexpr const char* RetryAfter = "1";
 
@@ -31,17 +34,17 @@ void ChildInit(apr_pool_t* /*pool*/, server_rec* /*server*/) {
   if (ap_mpm_query(AP_MPMQ_MAX_THREADS, &threads) != APR_SUCCESS) threads = 0;
   threads = std::max(1, threads);
   const int share = std::max(1, threads / 4);
-  const int waiting = std::max(1, share / 2);
+  const int waiting = std::max(2, share / 2);
   DatabaseTurns =
-      std::make_unique<TPageTurns>(TPageTurnBounds{share, std::max(1, threads - share), MomentWaitsEach, waiting});
-  FixedTurns = std::make_unique<TPageTurns>(TPageTurnBounds{share, threads, MomentWaitsEach, waiting});
+      std::make_unique<TPageTurns>(TPageTurnBounds{share, std::max(1, threads - share), WaitsEach, waiting});
+  FixedTurns = std::make_unique<TPageTurns>(TPageTurnBounds{share, threads, WaitsEach, waiting});
 }
 
 }  // namespace
 
 bool TakeTurn(TPageTurn& turn, const TIdHTTPRequestInfoFromApache& request, std::string person) {
   TPageTurns* turns = ServesFixedContent(request) ? FixedTurns.get() : DatabaseTurns.get();
-  return turns == nullptr || turns->Take(turn, std::move(person), Moment);
+  return turns == nullptr || turns->Take(turn, std::move(person), Moment, LongestWait);
 }
 
 int TurnAway(request_rec& record) {

@@ -100,7 +100,7 @@ int Handler(request_rec* record) {
   try {
     TIdHTTPRequestInfoFromApache request;
     FillRequestFromApache(request, *record);
-    std::string person = PersonOf(request);
+    std::string person = PersonOf(request, ReadSession);
     TPageTurn turn;  // given back whichever way the handler ends
     if (!TakeTurn(turn, request, person)) return TurnAway(*record);
     const TEngineClient client(person);
