@@ -47,13 +47,19 @@ double Rate(const std::function<void()>& action) {
   return count / std::chrono::duration<double>(TSteadyClock::now() - start).count();
 }
 
+// Through the front, as every client is served, or straight to Apache behind it.
+enum class TWay { ThroughFront, Straight };
+
 // Each browser asks again as soon as it has its answer; they take the addresses 127.0.0.1 and on in turn.
-double PageRate(const TServer& server, const TVisit& visit, int browsers, int addresses = 1) {
+double PageRate(const TServer& server, const TVisit& visit, int browsers, int addresses = 1,
+                TWay way = TWay::ThroughFront) {
   std::vector<std::future<double>> rates;
   rates.reserve(browsers);
   for (int browser = 0; browser < browsers; ++browser) {
     rates.push_back(std::async(std::launch::async, [&, browser] {
-      TBrowser from(server.Port, fmt::format("127.0.0.{}", 1 + browser % addresses));
+      const std::string address = fmt::format("127.0.0.{}", 1 + browser % addresses);
+      TBrowser from = way == TWay::ThroughFront ? TBrowser(server.Port, address)
+                                                : TBrowser::Straight(server.ModulePort(), address);
       return Rate([&] { from.Get(visit); });
     }));
   }
@@ -99,8 +105,9 @@ void MeasurePages(TContestSite& site) {
 }
 
 // As many browsers as Apache has threads, each from a machine of its own, and one browser alone, beside the page's
-// statements run bare. The page made in this process without Apache tells the cost of HTTP from the page's own. The
-// sign-in form is for a visitor without an account, and lists every user.
+// statements run bare. The page made in this process without Apache tells the cost of HTTP from the page's own, and the
+// problem page asked of Apache straight, in the same turns, the cost of the front. The sign-in form is for a visitor
+// without an account, and lists every user.
 void MeasureThroughput(TContestSite& site) {
   constexpr int Turns = 15;
   constexpr int Machines = 64;
@@ -108,7 +115,8 @@ void MeasureThroughput(TContestSite& site) {
     std::string_view Name;
     const TProducerClassObject& Class;
     TVisit Visit;
-  } pages[] = {{"problem page", ProblemPage, site.Somebody().ProblemPage()},
+    bool AgainstModuleAlone = false;
+  } pages[] = {{"problem page", ProblemPage, site.Somebody().ProblemPage(), true},
                {"sign-in form", SignInPage, {SignInUrl(TLanguage::English), ""}}};
   TEngine& engine = site.Database.Engine;
   for (const auto& page : pages) {
@@ -118,11 +126,16 @@ void MeasureThroughput(TContestSite& site) {
     std::vector<double> local;
     std::vector<double> alone;
     std::vector<double> crowd;
+    std::vector<double> aloneStraight;
+    std::vector<double> crowdStraight;
     for (int turn = 0; turn < Turns; ++turn) {
       bare.push_back(Rate([&] { reads.Repeat(); }));
       local.push_back(Rate(serve));
       alone.push_back(PageRate(site.Server, page.Visit, 1));
       crowd.push_back(PageRate(site.Server, page.Visit, Machines, Machines));
+      if (!page.AgainstModuleAlone) continue;
+      aloneStraight.push_back(PageRate(site.Server, page.Visit, 1, 1, TWay::Straight));
+      crowdStraight.push_back(PageRate(site.Server, page.Visit, Machines, Machines, TWay::Straight));
     }
     Report(fmt::format("{}, made without Apache, against its statements alone", page.Name),
            {Median(local), Median(bare)}, "1/s", {TTarget::AtLeast, 0.7});
@@ -131,6 +144,12 @@ void MeasureThroughput(TContestSite& site) {
     Report(
         fmt::format("{}, {} browsers from {} addresses, against its statements alone", page.Name, Machines, Machines),
         {Median(crowd), Median(bare)}, "1/s", {TTarget::AtLeast, 0.8});
+    if (!page.AgainstModuleAlone) continue;
+    Report(fmt::format("{}, one browser, through the front against Apache alone", page.Name),
+           {Median(alone), Median(aloneStraight)}, "1/s", {TTarget::AtLeast, 0.9});
+    Report(fmt::format("{}, {} browsers from {} addresses, through the front against Apache alone", page.Name, Machines,
+                       Machines),
+           {Median(crowd), Median(crowdStraight)}, "1/s", {TTarget::AtLeast, 0.9});
   }
 }
 

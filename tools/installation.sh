@@ -58,8 +58,11 @@ claim_root() {
 
 # Renews all that the checkout brings, and leaves alone what the site and its administrator have added.
 install_programs() {
-  as_site_user mkdir -p "$root"/{apache/empty,database,distros,utils,workarea}
-  tar -c -C "$checkout/installation" --exclude=./images --exclude=compilers --exclude=velmarioncfg.xml --mode=u+w . \
+  as_site_user mkdir -p "$root"/{apache/empty,database,distros,nginx/temp,utils,workarea}
+  # The front's own settings are written at its start, and the administrator's are his from the first.
+  [[ -e $root/nginx/local.conf ]] || as_site_user touch "$root/nginx/local.conf"
+  tar -c -C "$checkout/installation" --exclude=./images --exclude=compilers --exclude=velmarioncfg.xml \
+    --exclude=./nginx --mode=u+w . \
     -C "$1" bin/mod_velmarion.so bin/velmarion-sandbox | as_site_user tar -x -m -C "$root" ||
     fail "the programs cannot be copied to $root"
   install_images || fail "the pictures cannot be copied to $root"

@@ -18,8 +18,8 @@ constexpr timeval Patience{.tv_sec = 30};
 
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
-std::string RequestHead(std::string_view method, const TVisit& visit) {
-  return fmt::format("{} {} HTTP/1.1\r\nHost: localhost\r\nCookie: {}\r\n", method, visit.Url, visit.Cookies);
+std::string RequestHead(std::string_view method, const TVisit& visit, std::string_view more) {
+  return fmt::format("{} {} HTTP/1.1\r\nHost: localhost\r\nCookie: {}\r\n{}", method, visit.Url, visit.Cookies, more);
 }
 
 // Nothing until the headers are complete.
@@ -43,7 +43,7 @@ std::optional<size_t> SizeOfAnswer(std::string_view beginning) {
 }  // namespace
 
 std::string_view TBrowser::Get(const TVisit& visit) {
-  const std::string_view answer = Exchange(RequestHead("GET", visit) + "\r\n");
+  const std::string_view answer = Exchange(RequestHead("GET", visit, Forwarded) + "\r\n");
   if (!answer.starts_with("HTTP/1.1 200") || answer.ends_with("<nochange />")) ThrowUnexpected(visit, answer);
   return answer;
 }
@@ -57,7 +57,7 @@ void TBrowser::Submit(const TParticipant& participant, std::string_view source) 
   const TVisit visit = participant.SubmissionForm();
   const std::string_view answer =
       Exchange(fmt::format("{}Content-Type: multipart/form-data; boundary=boundary\r\nContent-Length: {}\r\n\r\n{}",
-                           RequestHead("POST", visit), body.size(), body));
+                           RequestHead("POST", visit, Forwarded), body.size(), body));
   if (!Contains(answer, "Location: /en/problem-")) ThrowUnexpected(visit, answer);
 }
 

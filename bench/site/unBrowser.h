@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +18,13 @@ class TBrowser {
   // From the given loopback address, as another machine would.
   explicit TBrowser(int port, std::string source = "127.0.0.1") : Port(port), Source(std::move(source)) {}
 
+  // Straight to Apache's own port behind the front, from the front's address, naming the client as the front does.
+  static TBrowser Straight(int modulePort, const std::string& client) {
+    TBrowser browser(modulePort);
+    browser.Forwarded = fmt::format("X-Forwarded-For: {}\r\n", client);
+    return browser;
+  }
+
   // The answer with its headers, until the next request.
   std::string_view Get(const TVisit& visit);
   void Submit(const TParticipant& participant, std::string_view source);
@@ -27,6 +36,7 @@ class TBrowser {
 
   const int Port;
   const std::string Source;
+  std::string Forwarded;
   TDescriptor Socket;
   std::string Buffer;
 };

@@ -74,7 +74,9 @@ TServer::TServer(const std::string& databaseFile) : Port(FreePort()) {
 
 double TServer::Megabytes(std::string_view line) const {
   constexpr int DownToHelpers = 2;
-  return TreeMegabytes(std::stoi(ReadFile(Root + "apache/apache.pid").value_or("")), line, DownToHelpers);
+  constexpr int DownToWorkers = 1;
+  return TreeMegabytes(std::stoi(ReadFile(Root + "apache/apache.pid").value_or("")), line, DownToHelpers) +
+         TreeMegabytes(std::stoi(ReadFile(Root + "nginx/nginx.pid").value_or("")), line, DownToWorkers);
 }
 
 std::string TServer::ErrorLog() const {
@@ -91,6 +93,12 @@ void TServer::Start() {
     if (waitpid(Script, nullptr, WNOHANG) != 0) throw std::runtime_error("The site did not start");
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
+  // The front's settings name it as the one server of its upstream.
+  const std::string settings = ReadFile(Root + "nginx/nginx.conf").value_or("");
+  constexpr std::string_view Upstream = "server 127.0.0.1:";
+  const size_t found = settings.find(Upstream);
+  if (found == std::string::npos) throw std::runtime_error("The front names no upstream");
+  ModulePortOfStart = std::stoi(settings.substr(found + Upstream.size()));
 }
 
 void TServer::Stop() {

@@ -14,8 +14,10 @@ class TServer {
   explicit TServer(const std::string& databaseFile);
   ~TServer() { Stop(); }
 
-  // One line of /proc/PID/status, added up over Apache's processes and the sandbox's helpers.
+  // One line of /proc/PID/status, added up over the front's and Apache's processes and the sandbox's helpers.
   double Megabytes(std::string_view line) const;
+  // Apache's own port on loopback, behind the front, for this start.
+  int ModulePort() const { return ModulePortOfStart; }
   // What pages, judging and the keeper have complained of.
   std::string ErrorLog() const;
 
@@ -28,6 +30,7 @@ class TServer {
   const TTemporaryDirectory Directory;
   const std::string Root = Directory / "root/";
   pid_t Script = 0;
+  int ModulePortOfStart = 0;
 };
 
 }  // namespace velmarion

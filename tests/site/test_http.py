@@ -1,4 +1,4 @@
-"""What passes between Apache and the pages: paths, caching, files and bodies, and how much of the site one machine
+"""What passes between Apache and the pages: paths, caching, files and bodies, and how much of the site one person
 may hold."""
 
 import asyncio
@@ -7,15 +7,16 @@ import contextlib
 import itertools
 import random
 import re
-import resource
 import socket
+import statistics
 import time
+import urllib.parse
 
 import pytest
 import requests
 
-from harness import FIRST_PROBLEM, Errors, Visitor, proxy
-from harness.attacks import ATTACKER, RECEIVE_BUFFER, SEGMENT, connect, during, hold, home_page, lasting
+from harness import FIRST_PROBLEM, Errors, Visitor
+from harness.attacks import ATTACKER, RECEIVE_BUFFER, SEGMENT, connect, during, hold, home_page
 from harness.pages import PAGES, page_name
 
 BODY_LIMIT = 317952
@@ -104,6 +105,22 @@ def test_a_client_that_waits_to_be_told_to_send_its_body_is_told_once(site):
     assert answer.startswith(b"HTTP/1.1 302 ") and b"Location: /en/\r\n" in answer and b" 100 " not in answer
 
 
+def test_a_form_sent_with_an_absolute_target_is_the_same_form(site):
+    form = b"uid=2&upassword=47&note=".ljust(60_000, b"n")
+    host = site.url.removeprefix("http://")
+    with socket.create_connection(("127.0.0.1", site.port), timeout=5) as connection:
+        connection.sendall(f"POST {site.url}/en/signin HTTP/1.1\r\nHost: {host}\r\nOrigin: {site.url}\r\n"
+                           "Content-Type: application/x-www-form-urlencoded\r\nConnection: close\r\n"
+                           f"Content-Length: {len(form)}\r\n\r\n".encode())
+        time.sleep(0.2)  # as over a real link, the body comes after the head
+        connection.sendall(form)
+        answer = b""
+        while piece := connection.recv(65536):
+            answer += piece
+    assert answer.startswith(b"HTTP/1.1 302 ") and b"Location: /en/\r\n" in answer, answer[:300]
+    assert b"velmarionsession=" in answer
+
+
 def flood_the_log(site, seconds, senders=8):
     """From another machine and with no account: forms of the greatest size that the site refuses, and logs, for where
     they come from or for being cut, with the longest headers that Apache lets through. Returns the bytes sent."""
@@ -154,106 +171,6 @@ def test_refused_forms_from_one_machine_fill_only_its_share_of_the_log(site, gue
     assert "ERROR=<<<ISC_STREAM_EOF>>> ip=127.0.0.1\r\nGET /user\r\nuid=ffffff\r\n" in log
 
 
-def get_in_two_pieces(site, address):
-    """An honest head longer than a segment, whose second segment comes a fifth of a second late, as when it is resent.
-    Returns the status, within two seconds."""
-    head = f"GET /en/ HTTP/1.1\r\nHost: velmarion\r\nCookie: note={'n' * 2000}\r\n\r\n".encode()
-    with socket.socket() as connection:
-        connection.setsockopt(socket.IPPROTO_TCP, socket.TCP_MAXSEG, SEGMENT)
-        connection.bind((address, 0))
-        connection.settimeout(2)
-        connection.connect(("127.0.0.1", site.port))
-        connection.sendall(head[:SEGMENT])
-        time.sleep(0.2)
-        connection.sendall(head[SEGMENT:])
-        return int(connection.recv(100).split()[1])
-
-
-def test_slow_heads_from_one_machine_leave_the_site_to_the_others(site):
-    async def slow_head(deadline):
-        """A header line every five seconds."""
-        reader, writer = await connect(site.port)
-        writer.write(b"GET /en/ HTTP/1.1\r\nHost: velmarion\r\n")
-        lines = itertools.count()
-        seconds = itertools.count(1)
-
-        async def next_line():
-            if next(seconds) % 5 == 0:
-                writer.write(b"X-Line: %d\r\n" % next(lines))
-
-        return await lasting(deadline, reader, writer, next_line)
-
-    def crowds():
-        # Many participants may share one address, even the slow machine's, and a head may come in two pieces.
-        for address in ["127.0.0.1", ATTACKER]:
-            crowd = [Visitor.from_address(site, address) for _ in range(120)]
-            with concurrent.futures.ThreadPoolExecutor(len(crowd)) as pool:
-                pages = pool.map(lambda visitor: visitor.get(""), crowd, timeout=10)
-                assert {page.status for page in pages} == {200}, address
-        with concurrent.futures.ThreadPoolExecutor(25) as pool:
-            assert set(pool.map(lambda _: get_in_two_pieces(site, ATTACKER), range(175))) == {200}
-
-    checks = iter([crowds])
-    lasted, waits = during(hold(300, 30, slow_head), lambda: next(checks, lambda: home_page(site))())
-    # The site waited for each head without a thread, and closed it at its first line after 20 seconds.
-    assert 15 < max(lasted) < 27 and len(waits) > 20
-
-
-def send_slowly(site, address, path, body, seconds):
-    """A form in twenty pieces spread over `seconds`, as over a slow link. Returns the status and where it leads."""
-    with socket.socket() as connection:
-        connection.bind((address, 0))
-        connection.settimeout(10)
-        connection.connect(("127.0.0.1", site.port))
-        connection.sendall(f"POST {path} HTTP/1.1\r\nHost: {site.url.removeprefix('http://')}\r\nOrigin: {site.url}\r\n"
-                           "Content-Type: application/x-www-form-urlencoded\r\n"
-                           f"Content-Length: {len(body)}\r\n\r\n".encode())
-        piece = -(-len(body) // 20)
-        for start in range(0, len(body), piece):
-            time.sleep(seconds / 20)
-            connection.sendall(body[start:start + piece])
-        head = connection.recv(65536).decode(errors="replace")
-    location = re.search(r"Location: (\S+)", head)
-    return int(head.split()[1]), location and location[1].removeprefix(site.url)
-
-
-def test_slow_bodies_and_bodies_that_never_come_leave_the_site_to_the_others(site):
-    async def body(deadline, method, path, length, rate):
-        reader, writer = await connect(site.port)
-        writer.write(f"{method} /en/{path} HTTP/1.1\r\nHost: velmarion\r\nContent-Length: {length}\r\n"
-                     "Content-Type: application/x-www-form-urlencoded\r\n\r\n".encode())
-
-        async def trickle():
-            writer.write(b"x" * rate)
-
-        return await lasting(deadline, reader, writer, trickle)
-
-    async def attack():
-        bodies = [("POST", "signin", 317952, 600)] * 64 + [("GET", "", 10, 0), ("POST", "signin", 10, 0)] * 50
-        results = await asyncio.gather(*(hold(1, 28, lambda end, one=one: body(end, *one)) for one in bodies))
-        return [max(each) for each in results]
-
-    def honest():
-        started = time.monotonic()
-        home_page(site)
-        Visitor(site).sign_in(2, "47")  # a body that is read while the others trickle in
-        assert time.monotonic() - started < 2
-
-    def classmate():
-        """At the attacker's address: a form of 60 KB that takes three seconds to arrive, again and again."""
-        time.sleep(2)
-        form = b"uid=2&upassword=47&note=".ljust(60_000, b"n")
-        return [send_slowly(site, ATTACKER, "/en/signin", form, seconds=3) for _ in range(5)]
-
-    with concurrent.futures.ThreadPoolExecutor(1) as neighbour:
-        signed_in = neighbour.submit(classmate)
-        lasted, waits = during(attack(), honest)
-        # Each was taken whole and signed the classmate in.
-        assert signed_in.result() == [(302, "/en/")] * 5
-    # A page that takes no body answered at once; the site ended the others before the attack did.
-    assert max(lasted[64::2]) < 3 and 20 < max(lasted) < 27 and len(waits) > 25
-
-
 def read_on_a_modest_link(site, request, address=ATTACKER):
     """Sends the request over 1400-byte segments with an 8 KB window, and reads the answer at once. Returns the status,
     the headers and how many bytes of the body that Content-Length announces came."""
@@ -298,125 +215,65 @@ def test_answers_that_are_never_read_hold_no_thread_and_cut_no_reader_short(site
 
     def honest():
         home_page(site)
-        # A classmate at the same address, who reads his answer at once, has all of it, or is told to come back.
+        # A classmate at the same address, who reads his answer at once, has all of it.
         status, head, received, announced = read_on_a_modest_link(site, request)
-        assert received == announced and announced > 300_000 if status == 200 else "Retry-After" in head, (head, received)
+        assert status == 200 and received == announced and announced > 300_000, (head, received)
         statuses.append(status)
 
     _, waits = during(hold(unread, 15, never_read), honest, warm_up=3)
-    assert max(waits) < 2 and len(waits) > 10
-    # What 70 such answers hold is within a machine's memory; what 150 hold is not.
-    assert set(statuses) == {200} if unread <= 70 else 503 in statuses
+    assert max(waits) < 2 and len(waits) > 10 and set(statuses) == {200}
 
 
-def test_a_flood_of_kept_connections_from_one_machine_leaves_the_site_to_the_others(site):
-    soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
-    resource.setrlimit(resource.RLIMIT_NOFILE, (max(soft, min(hard, 8192)), hard))
-
-    async def keep_asking(deadline):
-        """Asks every four seconds on one connection, as a browser does: on a new one when an answer says that the
-        site closes it, or when the site has closed it between two requests, and asks again there. Returns how many
-        answers it had; a new connection that is not answered ends it."""
-        answers = 0
+async def ask_without_end(site, pages, deadline, source=ATTACKER):
+    """On one kept connection, asks again as soon as the answer is read; on a new one when the site closes it, or a
+    second after a refusal. Returns how many pages it had."""
+    loop = asyncio.get_running_loop()
+    answers = 0
+    while loop.time() < deadline:
         try:
-            reader, writer = await connect(site.port)
-        except OSError:
-            return answers
-        loop = asyncio.get_running_loop()
-        await asyncio.sleep(random.uniform(0, 4))
-        answered_here = False
-        while loop.time() < deadline:
-            try:
-                writer.write(b"GET /en/ HTTP/1.1\r\nHost: velmarion\r\n\r\n")
-                head = await asyncio.wait_for(reader.readuntil(b"\r\n\r\n"), 10)
+            reader, writer = await connect(site.port, source=source)
+            while loop.time() < deadline:
+                writer.write(b"GET %s HTTP/1.1\r\nHost: velmarion\r\n\r\n" % random.choice(pages))
+                head = await asyncio.wait_for(reader.readuntil(b"\r\n\r\n"), 15)
                 await reader.readexactly(int(re.search(rb"Content-Length: (\d+)", head)[1]))
-            except (ConnectionError, OSError, asyncio.IncompleteReadError, asyncio.TimeoutError) as failed:
-                writer.close()
-                # The MPM closes idle kept connections whenever its threads are all taken for a moment.
-                closed_while_idle = isinstance(failed, asyncio.IncompleteReadError) and not failed.partial
-                if not (answered_here and closed_while_idle):
-                    await asyncio.sleep(3)  # and asks again on a new one
-                    return answers
-                reader, writer = await connect(site.port)
-                answered_here = False
-                continue
-            answers += 1
-            answered_here = True
-            if b"Connection: close" in head:  # after the request has waited for its turn
-                writer.close()
-                reader, writer = await connect(site.port)
-                answered_here = False
-            await asyncio.sleep(4)
-        writer.close()
-        return answers
-
-    answers, waits = during(hold(3000, 25, keep_asking), lambda: home_page(site), warm_up=3)
-    # The site kept hundreds of them, and turned the others away at once.
-    assert answers.count(0) > 1000 and sum(count >= 3 for count in answers) > 400
-    assert len(waits) > 20
-
-
-def test_behind_a_proxy_that_the_site_is_told_of_each_client_has_his_own_address(new_site):
-    site = new_site().start()
-    site.stop()
-    site.write("apache/local.conf", f"RemoteIPInternalProxy {proxy.ADDRESS}\n")
-    site.start()
-
-    def signed_in_from(visitor):
-        visitor.sign_in(2, "47")
-        return site.value("select FIPADDRESS from DUSER where FID = 2")
-
-    with proxy.Proxy(site) as front:
-        assert signed_in_from(Visitor.from_address(front, "127.0.0.4")) == "127.0.0.4"
-    # Nobody else is believed.
-    impostor = Visitor.from_address(site, ATTACKER)
-    impostor.session.headers["X-Forwarded-For"] = "10.9.8.7"
-    assert signed_in_from(impostor) == ATTACKER
-
-    async def through_proxy(client):
-        reader, writer = await connect(site.port, source=proxy.ADDRESS)
-        writer.write(f"GET /en/ HTTP/1.1\r\nHost: velmarion\r\nX-Forwarded-For: 10.0.{client // 250}.{client % 250}\r\n"
-                     "\r\n".encode())
-        status = (await asyncio.wait_for(reader.readline(), 10)).split()[1]
-        return writer, status
-
-    async def many():
-        kept = await asyncio.gather(*(through_proxy(client) for client in range(700)))
-        for writer, _ in kept:
+                if head.startswith(b"HTTP/1.1 503 "):
+                    await asyncio.sleep(1)
+                else:
+                    answers += 1
+                if b"Connection: close" in head:
+                    break
             writer.close()
-        return {status for _, status in kept}
+        except (ConnectionError, OSError, asyncio.IncompleteReadError, asyncio.TimeoutError):
+            await asyncio.sleep(0.1)
+    return answers
 
-    # The proxy keeps the connections of all its clients, more than one machine may.
-    assert asyncio.run(many()) == {b"200"}
+
+def page_times(visitor, path, count):
+    """How long each of `count` pages took the visitor, one after the other."""
+    times = []
+    for _ in range(count):
+        started = time.monotonic()
+        assert visitor.get(path).status == 200
+        times.append(time.monotonic() - started)
+    return times
+
+
+def a_class(site, admin):
+    """Sixty pupils' accounts, made once; returns their ids and passwords."""
+    if not site.sql("select FID from DUSER where FNAME = 'Pupil0'"):
+        admin.upload("userlistcsvupload", csvfile=("class.csv", "\n".join(f"Pupil{n};p{n}" for n in range(60))))
+    return [(fid, f"p{name.removeprefix('Pupil')}")
+            for fid, name in site.sql("select FID, FNAME from DUSER where FNAME starting with 'Pupil' order by FID")]
 
 
 def test_a_machine_that_asks_without_end_leaves_the_site_to_the_others(site, admin):
-    admin.upload("userlistcsvupload", csvfile=("class.csv", "\n".join(f"Pupil{n};p{n}" for n in range(60))))
+    pupils = a_class(site, admin)
     # The sign-in page lists every account.
     pages = [b"/en/signin-lang-2", b"/en/problem-pid-%x" % FIRST_PROBLEM]
 
-    async def ask_without_end(deadline):
-        """On one kept connection, asks again as soon as the answer is read; on a new one when the site closes it.
-        Returns how many answers it had."""
-        loop = asyncio.get_running_loop()
-        answers = 0
-        while loop.time() < deadline:
-            try:
-                reader, writer = await connect(site.port)
-                while loop.time() < deadline:
-                    writer.write(b"GET %s HTTP/1.1\r\nHost: velmarion\r\n\r\n" % random.choice(pages))
-                    head = await asyncio.wait_for(reader.readuntil(b"\r\n\r\n"), 15)
-                    await reader.readexactly(int(re.search(rb"Content-Length: (\d+)", head)[1]))
-                    answers += 1
-                    if b"Connection: close" in head:
-                        break
-                writer.close()
-            except (ConnectionError, OSError, asyncio.IncompleteReadError, asyncio.TimeoutError):
-                await asyncio.sleep(0.1)
-        return answers
-
-    # Classmates at the same address, each in a browser that asks for a page every second and reads it at once.
-    hall = [Visitor.from_address(site, ATTACKER) for _ in range(30)]
+    # Classmates at the same address, each signed in as himself, in a browser that asks for a page every second and
+    # reads it at once.
+    hall = [Visitor.from_address(site, ATTACKER).sign_in(fid, password) for fid, password in pupils[:30]]
     statuses = []
     stop = time.monotonic() + 28
 
@@ -431,7 +288,7 @@ def test_a_machine_that_asks_without_end_leaves_the_site_to_the_others(site, adm
 
     with concurrent.futures.ThreadPoolExecutor(len(hall)) as browsers:
         browsing = list(browsers.map(lambda visitor: browsers.submit(browse, visitor), hall))
-        answers, waits = during(hold(200, 30, ask_without_end), honest)
+        answers, waits = during(hold(200, 30, lambda end: ask_without_end(site, pages, end)), honest)
         for each in browsing:
             each.result()
     print(f"the attacker had {sum(answers) / 30:.0f} answers a second; the longest honest wait was {max(waits):.2f} s")
@@ -439,41 +296,75 @@ def test_a_machine_that_asks_without_end_leaves_the_site_to_the_others(site, adm
     assert set(statuses) == {200} and len(statuses) > 30 * 20
 
 
-def test_a_believed_proxy_keeps_only_what_one_proxy_needs(new_site):
-    site = new_site().start()
-    site.stop()
-    # The MPM keeps room for many more connections than the module lets the proxy keep.
-    site.write("apache/local.conf", f"RemoteIPInternalProxy {proxy.ADDRESS}\nThreadLimit 8\nThreadsPerChild 8\n"
-                                    "MaxRequestWorkers 8\nAsyncRequestWorkerFactor 128\n")
-    site.start()
+def test_a_classmate_signed_in_as_himself_is_not_slowed_by_a_guest_at_his_address(site, admin):
+    a_class(site, admin)
+    pages = [b"/en/signin-lang-2", b"/en/problem-pid-%x" % FIRST_PROBLEM]
+    classmate = Visitor.from_address(site, ATTACKER).sign_in(2, "47")
+    problem = f"problem-pid-{FIRST_PROBLEM:x}"
+    idle = statistics.median(page_times(classmate, problem, 20))
 
-    async def kept(source, count):
-        """How many of `count` connections from `source`, open at once, each with a head that never ends, the site
-        keeps."""
-        opened = []
+    async def flood():
+        return await hold(300, 20, lambda end: ask_without_end(site, pages, end))
 
-        async def one():
-            with contextlib.suppress(ConnectionError, OSError):
-                reader, writer = await connect(site.port, source=source)
-                opened.append(writer)
-                writer.write(b"GET /en/help HTTP/1.1\r\nHost: velmarion\r\n")
-                try:
-                    return await asyncio.wait_for(reader.read(1), 2) != b""
-                except asyncio.TimeoutError:
-                    return True
-            return False
+    with concurrent.futures.ThreadPoolExecutor(1) as guest:
+        flooding = guest.submit(asyncio.run, flood())
+        time.sleep(4)
+        busy = page_times(classmate, problem, 60)
+        answers = flooding.result()
+    print(f"idle {idle * 1000:.1f} ms a page; beside the guest's {sum(answers) / 20:.0f} pages a second, "
+          f"{statistics.median(busy) * 1000:.1f} ms, at most {max(busy) * 1000:.1f} ms")
+    assert sum(answers) > 20 * 100
+    assert statistics.median(busy) < 4 * idle + 0.01 and max(busy) < 20 * idle + 0.1
 
-        statuses = await asyncio.gather(*(one() for _ in range(count)))
-        for writer in opened:
-            writer.close()
-        return sum(statuses)
 
-    # The proxy has named a client before; it still may keep only four times what one machine may, eight for each of
-    # the eight threads.
-    front = Visitor.from_address(site, proxy.ADDRESS)
-    front.session.headers["X-Forwarded-For"] = "10.0.0.1"
-    assert front.get("help").status == 200
-    front.session.close()
-    time.sleep(0.5)
-    assert asyncio.run(kept(proxy.ADDRESS, 300)) == 4 * 8 * 8
-    assert asyncio.run(kept(ATTACKER, 300)) == 8 * 8
+def test_help_is_a_page_that_waits_for_the_database_like_any_other(site):
+    honest = Visitor(site)
+    idle = statistics.median(page_times(honest, "help", 20))
+    machines = [f"127.0.0.{n}" for n in range(2, 10)]
+
+    async def flood():
+        def asking(machine):
+            return lambda end: ask_without_end(site, [b"/en/help", b"/ru/help"], end, source=machine)
+
+        return sum(await asyncio.gather(*(hold(50, 15, asking(machine)) for machine in machines)), [])
+
+    with concurrent.futures.ThreadPoolExecutor(1) as attacker:
+        flooding = attacker.submit(asyncio.run, flood())
+        time.sleep(3)
+        busy = page_times(honest, "help", 40)
+        answers = flooding.result()
+    print(f"help took {idle * 1000:.1f} ms idle; beside {sum(answers) / 15:.0f} a second of the flood's from "
+          f"{len(machines)} machines, {statistics.median(busy) * 1000:.1f} ms, at most {max(busy) * 1000:.1f} ms")
+    assert sum(answers) > 15 * 100
+    assert statistics.median(busy) < 4 * idle + 0.01 and max(busy) < 20 * idle + 0.1
+
+
+def test_an_answer_larger_than_any_bound_turns_nobody_away_while_it_is_read_slowly(site, admin):
+    problem = admin.create_problem("Heavy")
+    for number in range(1, 121):
+        admin.add_test(problem, number, random.randbytes(150_000), random.randbytes(150_000))
+    admin.problem_watch(problem)
+    form, values = admin.get(f"problemzipdownload-pid-{problem:x}").form("testsonly")
+    body = urllib.parse.urlencode(values).encode()
+    cookies = "; ".join(f"{cookie.name}={cookie.value}" for cookie in admin.session.cookies)
+    with socket.socket() as connection:
+        connection.settimeout(10)
+        connection.connect(("127.0.0.1", site.port))
+        connection.sendall(f"POST {form['action']} HTTP/1.1\r\nHost: {site.url.removeprefix('http://')}\r\n"
+                           f"Origin: {site.url}\r\nCookie: {cookies}\r\nContent-Length: {len(body)}\r\n"
+                           "Content-Type: application/x-www-form-urlencoded\r\n\r\n".encode() + body)
+        answer = connection.recv(4096)
+        head, _, _ = answer.partition(b"\r\n\r\n")
+        whole = len(head) + 4 + int(re.search(rb"Content-Length: (\d+)", head)[1])
+        # Most of the package has come; its last megabytes take the slow link a while, as its owner goes on working.
+        while len(answer) < whole - 6_000_000:
+            answer += connection.recv(65536)
+        statuses = []
+        for _ in range(10):
+            statuses.append(admin.get(f"problem-pid-{problem:x}").status)
+            answer += connection.recv(1024)
+            time.sleep(0.2)
+        while len(answer) < whole:
+            answer += connection.recv(65536)
+    assert head.startswith(b"HTTP/1.1 200 ") and whole > 36_000_000
+    assert statuses == [200] * 10

@@ -6,7 +6,7 @@ import re
 import pytest
 
 from harness import Browser, Elsewhere, Errors, Proxy, Visitor
-from harness.proxy import ADDRESS as PROXY_ADDRESS, Nginx
+from harness.proxy import ADDRESS as PROXY_ADDRESS, Nginx, believe
 from test_contest import SUM, submit
 
 KINDS = [Proxy, Nginx]
@@ -82,7 +82,7 @@ def test_a_form_that_another_site_sends_is_refused_through_the_proxy_and_straigh
 def test_a_proxy_named_by_its_own_address_gives_each_client_his_own_and_no_forged_one(new_site, kind):
     site = new_site().start()
     site.stop()
-    site.write("apache/local.conf", f"RemoteIPInternalProxy {PROXY_ADDRESS}\n")
+    believe(site)
     site.start()
 
     def at(address, forged):
@@ -99,3 +99,8 @@ def test_a_proxy_named_by_its_own_address_gives_each_client_his_own_and_no_forge
         assert all(held.fullmatch(each) for each in guesses[5:]), guesses
         at("127.0.0.5", "10.9.8.7").sign_in(2, "47")
         assert site.value("select FIPADDRESS from DUSER where FID = 2") == "127.0.0.5"
+    # Past the proxy, a client is believed no more than without one.
+    impostor = Visitor.from_address(site, "127.0.0.6")
+    impostor.session.headers["X-Forwarded-For"] = "10.9.8.7"
+    impostor.sign_in(2, "47")
+    assert site.value("select FIPADDRESS from DUSER where FID = 2") == "127.0.0.6"

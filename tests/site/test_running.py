@@ -86,14 +86,17 @@ def test_a_backup_of_the_running_site_is_restored_as_the_readme_says(new_site):
 
 @pytest.mark.parametrize("victim, how, exit_code", [
     ("run.sh", signal.SIGINT, 0), ("run.sh", signal.SIGTERM, 0), ("run.sh", signal.SIGKILL, -signal.SIGKILL),
-    ("apache", signal.SIGKILL, 1)])
+    ("apache", signal.SIGKILL, 1), ("front", signal.SIGKILL, 1)])
 def test_no_process_outlives_the_end(new_site, victim, how, exit_code):
     site = new_site().start()
-    parent, children = site.apache()
-    os.kill(site.process.pid if victim == "run.sh" else parent, how)
+    servers = {"apache": site.apache(), "front": site.front()}
+    os.kill(site.process.pid if victim == "run.sh" else servers[victim][0], how)
     assert site.process.wait(timeout=60) == exit_code
-    wait_until(lambda: not any(map(is_running, [parent, *children])))
+    wait_until(lambda: not any(map(is_running, [pid for parent, children in servers.values()
+                                                for pid in [parent, *children]])))
     assert "did not exit" not in site.log("apache/error.log")
+    # A start after any of these ends comes up.
+    assert Visitor(site.start()).get("").status == 200
 
 
 def test_what_cannot_work_is_refused_in_one_line(site, new_site):

@@ -4,14 +4,12 @@
 #include <string>
 #include <utility>
 
-#include "platform/unAddress.h"
-
 namespace velmarion {
 namespace {
 
 thread_local const TEngineClient* CurrentClient = nullptr;
 
-// No address has a blank in it.
+// No person is named with two blanks.
 std::string NameOfOwnClient() {
   static std::atomic<unsigned> made = 0;
   return "own client " + std::to_string(++made);
@@ -19,8 +17,7 @@ std::string NameOfOwnClient() {
 
 }  // namespace
 
-TEngineClient::TEngineClient(std::string_view address)
-    : Name(MachineOf(address)), Outer(std::exchange(CurrentClient, this)) {}
+TEngineClient::TEngineClient(std::string_view name) : Name(name), Outer(std::exchange(CurrentClient, this)) {}
 
 TEngineClient::TEngineClient() : Name(NameOfOwnClient()), Outer(std::exchange(CurrentClient, this)) {}
 

@@ -1,7 +1,7 @@
 // For whom the database works while a thread waits for it. When many wait, the engine serves the waiting clients in
-// turn, so that a machine that asks from many threads at once stands in front of another's statement for one of its
-// own at most. A request names the machine it came from; a background thread is a client of its own; the calls of a
-// thread that names none (the upgrader, tests) together make one more client.
+// turn, so that a person who asks from many threads at once stands in front of another's statement for one of his own
+// at most. A request names the person who asks (a signed-in user, or else a machine); a background thread is a client
+// of its own; the calls of a thread that names none (the upgrader, tests) together make one more client.
 #pragma once
 
 #include <string>
@@ -12,8 +12,8 @@ namespace velmarion {
 // Names the client of the calls that this thread makes while the object lives. It belongs to the thread that made it.
 class TEngineClient {
  public:
-  // A machine, by an address of it: a whole IPv6 /64 is one machine.
-  explicit TEngineClient(std::string_view address);
+  // Calls under the same name are one client's, from whichever threads.
+  explicit TEngineClient(std::string_view name);
   // A client that no other shares.
   TEngineClient();
   ~TEngineClient();

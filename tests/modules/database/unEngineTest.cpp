@@ -162,21 +162,21 @@ TEST_F(Connection, RunsWaitingCallsOneAtATimeAndPassesBackTheirFailures) {
   EXPECT_EQ(CountUsers(Engine), Ok);
 }
 
-// Each call arrives while all before it wait. One machine calls from three threads with addresses of its one /64; the
+// Each call arrives while all before it wait. One person calls from four threads, and a machine from two; the
 // threads that name no client are one client together, and each with a client of its own is one.
 TEST_F(Connection, TakesTheWaitingClientsInTurnAndEachClientsCallsInTheirOrder) {
-  enum TClient { Machine, Unnamed, Own };
+  enum TClient { Named, Unnamed, Own };
   const struct {
     TClient Client;
-    std::string_view Address;
+    std::string_view Name;
     std::string_view Call;
-  } arrivals[] = {{Machine, "2001:db8:0:1::a", "a1"},
-                  {Machine, "2001:db8:0:1::b", "a2"},
-                  {Machine, "2001:db8:0:1::a", "a3"},
-                  {Machine, "2001:db8:0:1::c", "a4"},
-                  {Machine, "127.0.0.2", "b1"},
+  } arrivals[] = {{Named, "user 1f", "a1"},
+                  {Named, "user 1f", "a2"},
+                  {Named, "user 1f", "a3"},
+                  {Named, "user 1f", "a4"},
+                  {Named, "127.0.0.2", "b1"},
                   {Unnamed, "", "u1"},
-                  {Machine, "::ffff:127.0.0.2", "b2"},
+                  {Named, "127.0.0.2", "b2"},
                   {Unnamed, "", "u2"},
                   {Own, "", "k1"},
                   {Own, "", "k2"}};
@@ -198,7 +198,7 @@ TEST_F(Connection, TakesTheWaitingClientsInTurnAndEachClientsCallsInTheirOrder) 
   for (const auto& arrival : arrivals) {
     callers.emplace_back([&] {
       std::optional<TEngineClient> named;
-      if (arrival.Client == Machine) named.emplace(arrival.Address);
+      if (arrival.Client == Named) named.emplace(arrival.Name);
       if (arrival.Client == Own) named.emplace();
       const TStatus status = Engine.Run([&](TFirebirdConnection&) {
         order.push_back(arrival.Call);

@@ -6,6 +6,9 @@ server, so a client that stands for one uses 1400-byte segments and a receive bu
 import asyncio
 import concurrent.futures
 import contextlib
+import multiprocessing
+import re
+import resource
 import socket
 import time
 
@@ -59,6 +62,84 @@ async def lasting(deadline, reader, writer, keep_going=None):
                     await keep_going()
     writer.close()
     return loop.time() - opened
+
+
+def many_descriptors(count=16384):
+    """Lets this process open `count` connections, or as many as the system lets it."""
+    soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
+    resource.setrlimit(resource.RLIMIT_NOFILE, (max(soft, min(hard, count)), hard))
+
+
+def trickling_head(port, source=ATTACKER, every=15):
+    """For hold(): a head that comes a byte every `every` seconds and never ends."""
+    async def one(deadline):
+        reader, writer = await connect(port, source)
+        head = iter(b"GET /en/ HTTP/1.1\r\nHost: velmarion\r\nX-Padding: " + b"x" * 100_000)
+        seconds = iter(range(1, 10**6))
+
+        async def next_byte():
+            if next(seconds) % every == 0:
+                writer.write(bytes([next(head)]))
+
+        writer.write(bytes([next(head)]))
+        return await lasting(deadline, reader, writer, next_byte)
+
+    return one
+
+
+def body_that_never_comes(port, length, source=ATTACKER):
+    """For hold(): the head of a form that announces `length` bytes, none of which come."""
+    async def one(deadline):
+        reader, writer = await connect(port, source)
+        writer.write(f"POST /en/signin HTTP/1.1\r\nHost: velmarion\r\nContent-Length: {length}\r\n"
+                     "Content-Type: application/x-www-form-urlencoded\r\n\r\n".encode())
+        return await lasting(deadline, reader, writer)
+
+    return one
+
+
+async def ask_without_end(port, source, head, connections, seconds):
+    """`connections` kept connections from `source` that each ask again as soon as an answer is read, and on a new
+    connection when the site closes theirs. Returns the statuses of all their answers, and the name of the error for
+    each request that failed."""
+    loop = asyncio.get_running_loop()
+    deadline = loop.time() + seconds
+    statuses = []
+
+    async def asking():
+        while loop.time() < deadline:
+            try:
+                reader, writer = await connect(port, source)
+            except OSError as error:
+                statuses.append(type(error).__name__)
+                await asyncio.sleep(0.1)
+                continue
+            try:
+                while loop.time() < deadline:
+                    writer.write(head)
+                    answer = await asyncio.wait_for(reader.readuntil(b"\r\n\r\n"), 30)
+                    await reader.readexactly(int(re.search(rb"Content-Length: (\d+)", answer)[1]))
+                    statuses.append(int(answer.split()[1]))
+                    if b"Connection: close" in answer:
+                        break
+            except (ConnectionError, OSError, asyncio.IncompleteReadError, asyncio.TimeoutError) as error:
+                statuses.append(type(error).__name__)
+            writer.close()
+
+    await asyncio.gather(*(asking() for _ in range(connections)))
+    return statuses
+
+
+def _run(function, *arguments):
+    many_descriptors()
+    return asyncio.run(function(*arguments))
+
+
+async def apart(function, *arguments):
+    """Awaits function(*arguments), a coroutine, run in a process of its own, so that the attack does not hold back the
+    checks of this one."""
+    with concurrent.futures.ProcessPoolExecutor(1, mp_context=multiprocessing.get_context("fork")) as process:
+        return await asyncio.get_running_loop().run_in_executor(process, _run, function, *arguments)
 
 
 def during(attack, check, *, warm_up=1):

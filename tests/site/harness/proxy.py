@@ -23,6 +23,20 @@ def readme_lines(language):
     return block
 
 
+def naming(address=ADDRESS):
+    """The README's lines that name a proxy to the front, for nginx/local.conf, naming the proxy at `address`."""
+    readme = (CHECKOUT / "README.md").read_text()
+    [block] = re.findall(r"^((?:    .*\n)*    set_real_ip_from .*\n(?:    .*\n)*)", readme, re.M)
+    lines = block.replace("    ", "")
+    [example] = re.findall(r"set_real_ip_from (\S+);", lines)
+    return lines.replace(example, address)
+
+
+def believe(site, address=ADDRESS):
+    """Names the proxy at `address` to the front of a site that is stopped, as the README says."""
+    site.write("nginx/local.conf", naming(address))
+
+
 class Proxy:
     """Apache's mod_proxy. Stands for the site wherever one is expected, with the proxy's address in place of the
     site's."""
@@ -92,7 +106,11 @@ class Nginx(Proxy):
     CONFIGURATION = """
 pid proxy.pid;
 error_log error.log;
-events {{}}
+worker_processes 4;
+worker_rlimit_nofile 16384;
+events {{
+    worker_connections 16384;
+}}
 http {{
     access_log off;
     client_body_temp_path body;

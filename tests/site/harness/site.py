@@ -116,7 +116,14 @@ class Site:
 
     def apache(self):
         """The process ids of Apache's parent and of its children."""
-        parent = int(self.log("apache/apache.pid"))
+        return self._processes("apache/apache.pid")
+
+    def front(self):
+        """The process ids of nginx's master and of its workers."""
+        return self._processes("nginx/nginx.pid")
+
+    def _processes(self, pid_file):
+        parent = int(self.log(pid_file))
         children = pathlib.Path(f"/proc/{parent}/task/{parent}/children").read_text().split()
         return parent, [int(child) for child in children]
 

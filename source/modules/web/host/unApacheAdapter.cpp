@@ -10,8 +10,6 @@
 #include <new>
 #include <utility>
 
-#include "modules/web/host/unClients.h"
-
 namespace velmarion {
 namespace {
 
@@ -65,18 +63,15 @@ bool ReadBody(request_rec& record, std::string& body) {
   body.resize(received);
 
   const bool whole = received == announced;
-  // A browser does not look at the answer until it has sent everything; what the site does not keep of a body was
-  // mostly dropped already, as it arrived.
+  // The front has read the whole body before it passed the request on, so the rest comes at once.
   if (!whole) ap_discard_request_body(&record);
   return whole;
 }
 
-// Whatever the client sends after the head is never read, not even to be dropped, so the connection ends with the
-// answer. Otherwise a body that trickles in, to a page that has no use for it, would hold a thread.
+// What the client sent after the head is dropped: the front passes it on at once, and the kept connection to the
+// front then serves its next request.
 void LeaveBody(request_rec& record) {
-  if (ap_setup_client_block(&record, REQUEST_CHUNKED_DECHUNK) != OK || record.remaining > 0 || record.read_chunked) {
-    record.connection->keepalive = AP_CONN_CLOSE;
-  }
+  if (ap_discard_request_body(&record) != OK) record.connection->keepalive = AP_CONN_CLOSE;
 }
 
 void WriteHeaders(const TIdHTTPResponseInfoFromApache& response, request_rec& record, apr_off_t length) {
@@ -112,8 +107,7 @@ void WriteFileResponse(TIdHTTPResponseInfoFromApache& response, request_rec& rec
 
 }  // namespace
 
-void FillRequestFromApache(TIdHTTPRequestInfoFromApache& request, request_rec& record,
-                           bool (*takesBody)(const TIdHTTPRequestInfoFromApache& request)) {
+void FillRequestFromApache(TIdHTTPRequestInfoFromApache& request, const request_rec& record) {
   request.Command = OrEmpty(record.method);
   request.Document = OrEmpty(record.uri);
   request.QueryParams = OrEmpty(record.args);
@@ -121,6 +115,10 @@ void FillRequestFromApache(TIdHTTPRequestInfoFromApache& request, request_rec& r
   for (const char* name : KnownHeaders) {
     if (const char* value = apr_table_get(record.headers_in, name)) request.RawHeaders.push_back({name, value});
   }
+}
+
+void ReadBodyFromApache(TIdHTTPRequestInfoFromApache& request, request_rec& record,
+                        bool (*takesBody)(const TIdHTTPRequestInfoFromApache& request)) {
   if (request.Command == "POST" && takesBody(request)) {
     request.BodyIsCut = !ReadBody(record, request.FormParams);
   } else {
@@ -133,7 +131,6 @@ void WriteResponseToApache(TIdHTTPResponseInfoFromApache& response, request_rec&
   if (response.ContentFile) return WriteFileResponse(response, record);
   WriteHeaders(response, record, static_cast<apr_off_t>(response.Content.size()));
   ap_rwrite(response.Content.data(), static_cast<int>(response.Content.size()), &record);
-  HoldAnswer(record, response.Content.size());
 }
 
 }  // namespace velmarion

@@ -8,12 +8,13 @@ struct request_rec;
 
 namespace velmarion {
 
-// Reads the body from the client only for a POST that `takesBody`; for any other request the connection ends with the
-// answer, and what the client sends after the head is never read.
-void FillRequestFromApache(TIdHTTPRequestInfoFromApache& request, request_rec& record,
-                           bool (*takesBody)(const TIdHTTPRequestInfoFromApache& request));
-// A file of the response passes to the request's pool. An answer in memory is left to the MPM to finish sending, and
-// is held against the client's memory until then.
+// The head of the request, before its body is read.
+void FillRequestFromApache(TIdHTTPRequestInfoFromApache& request, const request_rec& record);
+// Then reads the body from the client only for a POST that `takesBody`, and parses the whole. Any other request's
+// body is dropped.
+void ReadBodyFromApache(TIdHTTPRequestInfoFromApache& request, request_rec& record,
+                        bool (*takesBody)(const TIdHTTPRequestInfoFromApache& request));
+// A file of the response passes to the request's pool. An answer in memory is left to the MPM to finish sending.
 void WriteResponseToApache(TIdHTTPResponseInfoFromApache& response, request_rec& record);
 
 }  // namespace velmarion

@@ -1,17 +1,12 @@
-// What one machine may hold of the server. Apache has few threads and the event MPM a bounded table of connections,
-// and a machine that sends or reads slowly, or asks without end, would keep either for as long as it liked. So:
-// - Its requests are gathered whole, head and body, without a thread (unGatherer.h).
-// - It keeps at most eight connections for each thread.
-// - It holds at most 32 MB of the server's memory: in the bodies that are gathered, and in the answers that the MPM
-//   sends after the page is done. Beyond that its new requests are refused at once, with 503 and a time to try again;
-//   an answer that has begun is always sent whole, however slowly its client reads.
-// - It has at most its share of the pages that wait for the database in progress (unTurns.h).
-// Many participants may share one address, so requests that arrive as browsers send them, and answers that are read at
-// once, are served however many there are. A proxy that mod_remoteip believes keeps the connections of all of its
-// clients, and has four times the bounds of one machine; its clients' pages see the addresses that it names.
+// What one person may hold of the server: his share of the pages in progress (modules/web/unPageTurns.h). The site is
+// served only through its front, which reads slow heads and bodies, keeps idle connections, and takes answers at once
+// however slowly its clients read them; so a thread here only ever waits for the database or, briefly, for a turn.
 #pragma once
 
-#include <cstddef>
+#include <string>
+
+#include "modules/web/http/unRequest.h"
+#include "modules/web/unPageTurns.h"
 
 struct request_rec;
 
@@ -20,9 +15,9 @@ namespace velmarion {
 // Called when the module registers its hooks.
 void RegisterClientHooks();
 
-// After the page has handed its answer to Apache, in memory: it is held against the client's memory until it is sent.
-void HoldAnswer(request_rec& record, size_t bytes);
-// The page is done with the request.
-void EndPage(request_rec& record) noexcept;
+// Whether the request, whose body has not been read yet, may go to its page now or after a short wait.
+bool TakeTurn(TPageTurn& turn, const TIdHTTPRequestInfoFromApache& request, std::string person);
+// The answer to a request that has no turn: the person is told to come back soon.
+int TurnAway(request_rec& record);
 
 }  // namespace velmarion

@@ -74,7 +74,7 @@ bool ServesFixedContent(const TIdHTTPRequestInfoFromApache& request) {
   if (request.Document.find("/.") != std::string::npos || request.Document.find("//") != std::string::npos) {
     return false;
   }
-  static const TProducerClassObject pages[] = {AboutPage, DistroPage, HelpPage, ImagePage, ScriptPage, StylePage};
+  static const TProducerClassObject pages[] = {DistroPage, ImagePage, ScriptPage, StylePage};
   return IsOneOf(PageOf(request), pages);
 }
 

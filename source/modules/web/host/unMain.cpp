@@ -6,7 +6,7 @@
 #include <http_protocol.h>
 
 #include <array>
-#include <memory>
+#include <string>
 
 #include "modules/core/text/unText.h"
 #include "modules/core/unConfiguration.h"
@@ -18,6 +18,7 @@
 #include "modules/web/host/unPageTable.h"
 #include "modules/web/host/unStartUp.h"
 #include "modules/web/unDispatcher.h"
+#include "modules/web/unPersons.h"
 #include "platform/unCodePage.h"
 
 extern "C" [[gnu::visibility("default")]] module velmarion_module;
@@ -95,14 +96,16 @@ int Handler(request_rec* record) {
   if (record->uri == HomePageAlias) record->uri = apr_pstrdup(record->pool, "/");
   if (!IsForThisSite(*record)) return DECLINED;
 
-  // Whichever way the handler ends, the page is done.
-  const std::unique_ptr<request_rec, void (*)(request_rec*)> page(record, [](request_rec* ended) { EndPage(*ended); });
   TStage stage = Reading;
   try {
-    const TEngineClient client(record->useragent_ip == nullptr ? "" : record->useragent_ip);
     TIdHTTPRequestInfoFromApache request;
+    FillRequestFromApache(request, *record);
+    std::string person = PersonOf(request, ReadSession);
+    TPageTurn turn;  // given back whichever way the handler ends
+    if (!TakeTurn(turn, request, person)) return TurnAway(*record);
+    const TEngineClient client(person);
+    ReadBodyFromApache(request, *record, TakesForm);
     TIdHTTPResponseInfoFromApache response;
-    FillRequestFromApache(request, *record, TakesForm);
     stage = Dispatching;
     DispatchRequest(PageTable(), request, response);
     if (response.ResponseNo == THttpStatus::NotFound) return DECLINED;

@@ -30,6 +30,8 @@ void AddParams(TStringList& params, std::string_view encoded) {
   while (!encoded.empty()) params.Add(UrlDecode(TakeUntil(encoded, '&')));
 }
 
+}  // namespace
+
 void AddCookies(std::vector<TCookie>& cookies, std::string_view header) {
   while (!header.empty()) {
     std::string_view cookie = TakeUntil(header, ';');
@@ -39,8 +41,6 @@ void AddCookies(std::vector<TCookie>& cookies, std::string_view header) {
     cookies.push_back({std::string(name), std::string(cookie)});
   }
 }
-
-}  // namespace
 
 void TIdHTTPRequestInfoFromApache::Parse() {
   if (SameText(Header("Content-Type"), FormContentType)) AddParams(Params, FormParams);

@@ -42,6 +42,9 @@ class TIdHTTPRequestInfoFromApache {
   std::vector<TCookie> Cookies;
 };
 
+// Adds the cookies of one "Cookie" header, in their order.
+void AddCookies(std::vector<TCookie>& cookies, std::string_view header);
+
 // Decodes "+" and "%XX"; a "%" that begins no such pair stays.
 std::string UrlDecode(std::string_view text);
 

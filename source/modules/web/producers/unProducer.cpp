@@ -9,17 +9,11 @@
 #include "modules/core/unTokens.h"
 #include "modules/web/http/unOrigin.h"
 #include "modules/web/producers/unOldLinkPage.h"
+#include "modules/web/unPersons.h"
 #include "platform/unCodePage.h"
 #include "platform/unCrypt.h"
 
 namespace velmarion {
-namespace {
-
-bool Holds(const TCookie& cookie, std::string_view name) {
-  return cookie.Name == name && !cookie.Value.empty() && cookie.Value != DeletedCookieValue && cookie.Value != "-";
-}
-
-}  // namespace
 
 TProducer::TProducer(const TPageCall& call)
     : TLocalMarkup(call.Language),
@@ -47,16 +41,19 @@ void TProducer::Process() {
 // A browser may hold several cookies of each name; any pair that matches signs the request in.
 void TProducer::CheckSession() {
   const auto& cookies = Request.Cookies;
-  const auto isSession = [](const TCookie& cookie) { return Holds(cookie, SessionCookie); };
+  const auto isSession = [](const TCookie& cookie) { return IsHeld(cookie, SessionCookie); };
   if (std::ranges::none_of(cookies, isSession)) return;
 
   for (const TCookie& uid : cookies) {
-    const auto id = Holds(uid, UserIdCookie) ? TryHexToInt(uid.Value) : std::nullopt;
+    const auto id = IsHeld(uid, UserIdCookie) ? TryHexToInt(uid.Value) : std::nullopt;
     if (!id) continue;
     TUser claimed(Recycle, *id);
     const TStatus status = Executor.UserGetByID(claimed);
     if (Failed(IgnoreStreamEof(status))) WhyNotSignedIn = status;
-    if (Failed(status) || claimed.FBANNED != 0) continue;
+    if (Failed(status)) continue;
+    // So that the user's next request has his own share, or no longer has it.
+    NoteSession(claimed.FID, claimed.FSESSION, claimed.FBANNED != 0);
+    if (claimed.FBANNED != 0) continue;
     LoggedOn = std::ranges::any_of(cookies, [&](const TCookie& cookie) {
       return isSession(cookie) && SameSecret(cookie.Value, claimed.FSESSION);
     });

@@ -2,6 +2,7 @@
 
 #include "modules/core/text/unNumbers.h"
 #include "modules/core/unTokens.h"
+#include "modules/web/unPersons.h"
 
 namespace velmarion {
 
@@ -13,7 +14,9 @@ void RenewTokens(TUser& user) {
 bool RenewSession(TProducer& page, TUser& user) {
   user.FIPADDRESS = page.Request.RemoteIP;
   RenewTokens(user);
-  return page.Step(page.Executor.UserSetSession(user));
+  if (!page.Step(page.Executor.UserSetSession(user))) return false;
+  NoteSession(user.FID, user.FSESSION, user.FBANNED != 0);
+  return true;
 }
 
 void SetUserIdCookie(TProducer& page, const TUser& user) { page.SetCookie(UserIdCookie, IntToHexText(user.FID)); }

@@ -1,0 +1,142 @@
+"""What the front holds for the site: clients that send slowly or ask without end, from one address, from many, and
+through a proxy of the school's, while the others beside them are served."""
+
+import asyncio
+import collections
+import re
+import statistics
+import subprocess
+import time
+
+import pytest
+
+from harness import CHECKOUT, FIRST_PROBLEM, Site, Visitor, free_port
+from harness.attacks import (ATTACKER, apart, ask_without_end, body_that_never_comes, during, hold, many_descriptors,
+                             trickling_head)
+from harness.proxy import Nginx, believe
+
+PROBLEM = f"problem-pid-{FIRST_PROBLEM:x}"
+GUEST_ASKS = f"GET /en/{PROBLEM} HTTP/1.1\r\nHost: velmarion\r\n\r\n".encode()
+
+
+def page_time(visitor):
+    started = time.monotonic()
+    page = visitor.get(PROBLEM)
+    assert page.status == 200, page
+    return time.monotonic() - started
+
+
+def idle_page_time(visitor):
+    return statistics.median(page_time(visitor) for _ in range(20))
+
+
+def report(idle, waits):
+    print(f"idle {idle * 1000:.1f} ms; beside the flood, median {statistics.median(waits) * 1000:.1f} ms, "
+          f"longest {max(waits) * 1000:.1f} ms, {len(waits)} pages")
+
+
+@pytest.mark.parametrize("connections, attack", [
+    (512, lambda site: trickling_head(site.port)),
+    (128, lambda site: body_that_never_comes(site.port, 262_144)),
+], ids=["one-byte heads", "bodies that never come"])
+def test_a_classmate_is_served_beside_what_never_comes_from_his_address(site, connections, attack):
+    many_descriptors()
+    classmate = Visitor.from_address(site, ATTACKER)
+    rounds = []
+
+    def work():
+        started = time.monotonic()
+        page_time(classmate)
+        classmate.sign_in(2, "47")
+        classmate.submit(FIRST_PROBLEM)
+        rounds.append(time.monotonic() - started)
+
+    lasted, _ = during(hold(connections, 25, attack(site)), work, warm_up=3)
+    assert len(rounds) > 8 and max(rounds) < 3, rounds
+    # The front gave each of them up after some seconds of silence, and the attacker came back at once.
+    assert len(lasted) > connections and max(lasted) < 20
+
+
+async def from_machines(port, machines, connections, seconds):
+    return await asyncio.gather(*(hold(connections, seconds, trickling_head(port, source)) for source in machines))
+
+
+def test_one_byte_heads_from_eight_machines_leave_the_site_to_a_visitor_elsewhere(site):
+    machines = [f"127.0.0.{number}" for number in range(3, 11)]
+    visitor = Visitor(site)
+    _, waits = during(apart(from_machines, site.port, machines, 512, 25), lambda: page_time(visitor), warm_up=5)
+    assert len(waits) > 20 and max(waits) < 1, waits
+
+
+# The front lets one client have 256 requests in flight, which the module's turns must keep from the others.
+WAITS_FOR_SHARES = pytest.mark.xfail(strict=True, reason="the module's turns are not yet a person's share")
+
+
+@pytest.fixture(scope="module")
+def flood_behind_a_named_proxy():
+    """One client's 2,000 connections through a proxy that the front is told of, and two other clients' pages beside
+    them: the flood's statuses, the others' idle page time and their page times during the flood."""
+    with Site() as site:
+        site.start().stop()
+        believe(site)
+        site.start()
+        with Nginx(site) as proxy:
+            others = [Visitor.from_address(proxy, f"127.0.0.{number}") for number in (5, 6)]
+            idle = idle_page_time(others[0])
+            waits = []
+            statuses, _ = during(apart(ask_without_end, proxy.port, "127.0.0.4", GUEST_ASKS, 2000, 30),
+                                 lambda: waits.extend(page_time(other) for other in others), warm_up=5)
+    report(idle, waits)
+    return statuses, idle, waits
+
+
+def test_behind_a_named_proxy_a_flood_is_told_to_come_back_and_never_failed(flood_behind_a_named_proxy):
+    statuses, _, _ = flood_behind_a_named_proxy
+    assert set(statuses) <= {200, 503}, collections.Counter(statuses)
+    assert statuses.count(200) > 2000
+
+
+@WAITS_FOR_SHARES
+def test_behind_a_named_proxy_one_clients_flood_leaves_the_others_their_pace(flood_behind_a_named_proxy):
+    _, idle, waits = flood_behind_a_named_proxy
+    assert statistics.median(waits) < 4 * idle + 0.01 and max(waits) < 1
+
+
+@WAITS_FOR_SHARES
+def test_a_classmate_signed_in_as_himself_keeps_his_pace_beside_a_guests_flood_from_his_address(site):
+    classmate = Visitor.from_address(site, ATTACKER).sign_in(2, "47")
+    idle = idle_page_time(classmate)
+    statuses, waits = during(apart(ask_without_end, site.port, ATTACKER, GUEST_ASKS, 300, 25),
+                             lambda: page_time(classmate), warm_up=5)
+    report(idle, waits)
+    assert statuses.count(200) > 1000
+    assert statistics.median(waits) < 4 * idle + 0.01 and max(waits) < 1
+
+
+def test_the_front_speaks_tls_with_a_certificate_named_as_the_readme_says(new_site, tmp_path):
+    site = new_site().start()
+    site.stop()
+    subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1",
+                    "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", tmp_path / "key", "-out", tmp_path / "crt"],
+                   check=True, capture_output=True)
+    [lines] = re.findall(r"^((?:    .*\n)*    listen \S+ ssl;\n(?:    .*\n)*)", (CHECKOUT / "README.md").read_text(), re.M)
+    [address] = re.findall(r"listen (\S+) ssl;", lines)
+    [certificate, key] = re.findall(r"ssl_certificate(?:_key)? (\S+);", lines)
+    port = free_port()
+    site.write("nginx/local.conf", lines.replace("    ", "").replace(address, f"127.0.0.1:{port}")
+               .replace(certificate, str(site.root / "nginx/site.crt")).replace(key, str(site.root / "nginx/site.key")))
+    site.write(certificate.removeprefix("/var/lib/velmarion/"), (tmp_path / "crt").read_bytes())
+    site.write(key.removeprefix("/var/lib/velmarion/"), (tmp_path / "key").read_bytes())
+    site.start()
+
+    class Secure:
+        url = f"https://127.0.0.1:{port}"
+
+        def __getattr__(self, name):
+            return getattr(site, name)
+
+    visitor = Visitor(Secure())
+    visitor.session.verify = str(tmp_path / "crt")
+    visitor.sign_in(2, "47")
+    assert visitor.is_signed_in()
+    assert Visitor(site).get("").status == 200
