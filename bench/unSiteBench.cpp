@@ -58,8 +58,8 @@ double PageRate(const TServer& server, const TVisit& visit, int browsers, int ad
   for (int browser = 0; browser < browsers; ++browser) {
     rates.push_back(std::async(std::launch::async, [&, browser] {
       const std::string address = fmt::format("127.0.0.{}", 1 + browser % addresses);
-      TBrowser from = way == TWay::ThroughFront ? TBrowser(server.Port, address)
-                                                : TBrowser::Straight(server.ModulePort(), address);
+      TBrowser from =
+          way == TWay::ThroughFront ? TBrowser(server.Port, address) : TBrowser::Straight(server.ModulePort(), address);
       return Rate([&] { from.Get(visit); });
     }));
   }
