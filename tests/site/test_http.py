@@ -82,7 +82,7 @@ def test_a_body_that_is_not_whole_stores_nothing(site, admin):
 
     assert send(b"snameen=Fits&x=".ljust(BODY_LIMIT, b"x")).error is None
     assert send(b"snameen=Long&x=".ljust(BODY_LIMIT + 1, b"x")).error == Errors.USE_LIMIT
-    assert send(iter([b"snameen=Chunked"])).error == Errors.USE_LIMIT
+    assert send(iter([b"snameen=Chunked"])).status == 411
 
     with socket.create_connection(("127.0.0.1", site.port)) as connection:
         cookies = "; ".join(f"{cookie.name}={cookie.value}" for cookie in admin.session.cookies)
