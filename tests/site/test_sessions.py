@@ -238,15 +238,37 @@ def test_a_neighbour_cannot_spend_anothers_picture_and_refused_tries_write_no_pi
     for nid in range(int(own.nid, 16) - 3, int(own.nid, 16) + 4):
         for signature in [None, mine.signature, own.signature[::-1]]:
             page = guesser.try_sign_in(vera.id, "right", (f"{nid:x}", "2222", signature))
-            assert page.message == WRONG_DIGITS and not page.location
+            # A number that was answered is gone, and naming it without its signature is an error as naming none is.
+            assert page.message == WRONG_DIGITS or page.error == Errors.NO_ROW, (nid, page)
     assert owner.try_sign_in(vera.id, "right", own).location == "/en/"
 
-    # A picture drawn as often as it may be is shown no more.
-    page = guesser.try_sign_in(vera.id, "guess")
+    # A picture drawn as often as it may be is shown no more. The test may have lasted long enough for a try to come
+    # back meanwhile.
+    page = next(page for page in (guesser.try_sign_in(vera.id, "guess") for _ in range(3)) if held_at_address(page))
     drawn = guesser.read_picture(page)
     for _ in range(3):
         guesser.get(page.soup.select_one("img[src*='/numbercontent-nid-']")["src"])
     assert guesser.read_picture(guesser.try_sign_in(vera.id, "guess")).nid != drawn.nid
+
+
+def test_held_tries_that_misread_pictures_store_a_few(site, admin):
+    """Each answer spends its picture, and the next one is new: those that are answered go, and an address keeps a
+    few that are not."""
+    nina = admin.create_user("Nina Volkova", password="right")
+    address = "127.0.0.5"
+    guesser = Visitor.from_address(site, address)
+    for number in range(6):
+        page = guesser.try_sign_in(nina.id, f"guess {number}")
+    spent = guesser.read_picture(page)
+    page = guesser.try_sign_in(nina.id, "guess", misread_picture(spent))
+    for number in range(300):
+        # A try that came back meanwhile is spent on the password, and shows no picture.
+        if not page.soup.select_one("#m_nvalue"):
+            page = guesser.try_sign_in(nina.id, "guess")
+        picture = spent if number % 2 else misread_picture(guesser.read_picture(page))
+        page = guesser.try_sign_in(nina.id, "guess", picture)
+        assert page.message in [WRONG_DIGITS, "Wrong password"], number
+    assert site.value(f"select count(*) from DNUMBER where FIPADDRESS = '{address}'") <= 6
 
 
 def test_in_the_browser_a_first_sign_in_where_another_guesses_goes_through_the_picture(site, admin):

@@ -120,19 +120,10 @@ class TSignInPR final : public TFormedPageProducer {
     Ask(TTab::Users, field, message);
   }
 
-  // A try that spent no picture is shown the one that the address was shown last, while nobody has spent it.
+  // A try that spent no picture is shown the one that the address was shown last, while nobody has spent it. Views
+  // are not counted, so that a flood of held tries makes no numbers, which would replace those of others.
   void AskWithSharedPicture(std::string_view field, const std::string& message) {
-    TShownPictures& shown = ShownPictures();
-    const std::optional<int> last = shown.Shown(Target.FID, Request.RemoteIP);
-    bool usable = false;
-    if (last) {
-      Picture.FID = *last;
-      if (!FindUsableNumber(*this, Picture, usable)) return ReportPageError(*this);
-    }
-    if (!usable) {
-      if (!CreateNumber(*this, Picture)) return ReportPageError(*this);
-      shown.Remember(Target.FID, Request.RemoteIP, Picture.FID);
-    }
+    if (!ShowSharedNumber(*this, Target.FID, Picture, /*oneDrawingEach=*/false)) return ReportPageError(*this);
     ShowsPicture = true;
     Ask(TTab::Users, field, message);
   }

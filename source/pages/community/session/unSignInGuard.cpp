@@ -62,6 +62,14 @@ std::optional<int> TShownPictures::Shown(int userId, const std::string& address)
   return found->second.NumberId;
 }
 
+std::optional<int> TShownPictures::ShowAgain(int userId, const std::string& address, int most) {
+  const std::scoped_lock lock(Mutex);
+  const auto found = Pictures.find(TKey(userId, address));
+  if (found == Pictures.end() || found->second.Showings >= most) return std::nullopt;
+  ++found->second.Showings;
+  return found->second.NumberId;
+}
+
 // Forgetting a picture costs only a new one, so the one remembered first goes when there is no room.
 void TShownPictures::Remember(int userId, const std::string& address, int numberId) {
   const std::scoped_lock lock(Mutex);

@@ -62,13 +62,16 @@ class TSignInGuard {
 TSignInGuard& SignInGuard();
 TSignInGuard& PictureGuard();
 
-// The picture that the held tries at one account from one address were shown last. A try that answers none is shown
-// it again while it may still be answered, so that a flood of such tries writes no numbers. Everyone at the address
-// sees the same picture, so whoever answers it wrongly spends it for all; an answer that fails is therefore given a
-// picture of its own, which nobody else is shown. Every Apache child keeps its own, in memory. Any thread may call it.
+// The picture that the held tries at one account from one address, or the views of the sign-up form there, were shown
+// last. It is shown again while it may still be answered and each view may draw it, so that a flood of such requests
+// writes few numbers. Everyone at the address sees the same picture, so whoever answers it wrongly spends it for all; a
+// held try whose answer fails is therefore given a picture of its own, which nobody else is shown. Every Apache child
+// keeps its own, in memory. Any thread may call it.
 class TShownPictures {
  public:
   std::optional<int> Shown(int userId, const std::string& address) const;
+  // The picture shown last, counted as shown once more, unless it was shown `most` times already.
+  std::optional<int> ShowAgain(int userId, const std::string& address, int most);
   void Remember(int userId, const std::string& address, int numberId);
 
   std::size_t KeyCount() const;
@@ -78,6 +81,7 @@ class TShownPictures {
   struct TShown {
     int NumberId;
     std::size_t Order;
+    int Showings = 1;
   };
 
   mutable std::mutex Mutex;

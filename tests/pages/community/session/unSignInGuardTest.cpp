@@ -81,6 +81,12 @@ TEST(ShownPictures, KeepsTheLastPictureOfEachAccountAndAddressWithinBoundedRoom)
   EXPECT_EQ(shown.Shown(8, "10.0.0.1"), std::nullopt);
   EXPECT_EQ(shown.Shown(7, "10.0.0.1"), 5);
   EXPECT_EQ(shown.Shown(10, "10.0.0.1"), 7);
+
+  // Shown again as often as it may be drawn, with the first showing counted.
+  EXPECT_EQ(shown.ShowAgain(10, "10.0.0.1", 3), 7);
+  EXPECT_EQ(shown.ShowAgain(10, "10.0.0.1", 3), 7);
+  EXPECT_EQ(shown.ShowAgain(10, "10.0.0.1", 3), std::nullopt);
+  EXPECT_EQ(shown.ShowAgain(11, "10.0.0.1", 3), std::nullopt);
 }
 
 // Tries at the password of account 7 as the sign-in page takes them, with the cookies that the site itself gives; the
