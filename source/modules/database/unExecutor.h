@@ -233,8 +233,8 @@ class TExecutor : public TRecycleObject {
   TStatus NumberSetTriesCount(const TNumber& number);
   // Puts `token` in the place of FIPADDRESS if that is still `address`. Only reading it back tells who was first.
   TStatus NumberCatch(const TNumber& number, std::string_view address, std::string_view token);
-  TStatus NumberDelete(const TNumber& number);  // only while FIPADDRESS is still the entity's
-  TStatus NumberDeleteCreatedBefore(TDateTime time);
+  TStatus NumberDelete(const TNumber& number);        // only while FIPADDRESS is still the entity's
+  TStatus NumberDeleteCreatedBefore(TDateTime time);  // at most 10,000 at a time
 
   TStatus DirectiveGetByID(TDirective& directive);
   TStatus DirectiveProps(const TDirective& directive);  // FNAME too

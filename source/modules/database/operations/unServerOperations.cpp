@@ -43,8 +43,10 @@ TStatus TExecutor::NumberDelete(const TNumber& number) {
                            std::string_view(number.FIPADDRESS)));
 }
 
+// A database from before numbers were deleted may hold millions, and one statement holds the connection that all pages
+// share; so each call deletes a part of them.
 TStatus TExecutor::NumberDeleteCreatedBefore(TDateTime time) {
-  return Write(Engine, Sql("delete from DNUMBER where FCREATED < ?", time));
+  return Write(Engine, Sql("delete from DNUMBER where FCREATED < ? rows 10000", time));
 }
 
 TStatus TExecutor::DirectiveGetByID(TDirective& directive) { return Directives.GetByID(Engine, directive); }
