@@ -181,7 +181,7 @@ def test_a_picture_lets_one_try_past_an_address_where_others_guess(site, admin):
     assert guesser.try_sign_in(ivan.id, "right", elsewhere.read_picture(page)).message == WRONG_DIGITS
 
     # Whoever reads every picture gets the pictures' own ten tries at once (one of them went above), and then one
-    # each few seconds; so does the owner who comes after him, and he waits no longer.
+    # each few seconds, each at a turn of its own; the owner who comes after him has the next turn.
     page = guesser.try_sign_in(ivan.id, "guess")
     answers = []
     for number in range(12):
@@ -192,7 +192,7 @@ def test_a_picture_lets_one_try_past_an_address_where_others_guess(site, admin):
     page = owner.try_sign_in(ivan.id, "right")
     page = owner.try_sign_in(ivan.id, "right", owner.read_picture(page))
     wait = int(HELD.fullmatch(page.message)[1])
-    assert 0 < wait <= 6
+    assert 6 < wait <= 12
     time.sleep(wait)
     assert owner.try_sign_in(ivan.id, "right", owner.read_picture(page)).location == "/en/"
     # The owner's sign-in gave the guesser nothing back.
@@ -238,15 +238,115 @@ def test_a_neighbour_cannot_spend_anothers_picture_and_refused_tries_write_no_pi
     for nid in range(int(own.nid, 16) - 3, int(own.nid, 16) + 4):
         for signature in [None, mine.signature, own.signature[::-1]]:
             page = guesser.try_sign_in(vera.id, "right", (f"{nid:x}", "2222", signature))
-            assert page.message == WRONG_DIGITS and not page.location
+            # A number that was answered is gone, and naming it without its signature is an error as naming none is.
+            assert page.message == WRONG_DIGITS or page.error == Errors.NO_ROW, (nid, page)
     assert owner.try_sign_in(vera.id, "right", own).location == "/en/"
 
-    # A picture drawn as often as it may be is shown no more.
-    page = guesser.try_sign_in(vera.id, "guess")
+    # A picture drawn as often as it may be is shown no more. The test may have lasted long enough for a try to come
+    # back meanwhile.
+    page = next(page for page in (guesser.try_sign_in(vera.id, "guess") for _ in range(3)) if held_at_address(page))
     drawn = guesser.read_picture(page)
     for _ in range(3):
         guesser.get(page.soup.select_one("img[src*='/numbercontent-nid-']")["src"])
     assert guesser.read_picture(guesser.try_sign_in(vera.id, "guess")).nid != drawn.nid
+
+
+def test_held_tries_that_misread_pictures_store_a_few(site, admin):
+    """Each answer spends its picture, and the next one is new: those that are answered go, and an address keeps a
+    few that are not."""
+    nina = admin.create_user("Nina Volkova", password="right")
+    address = "127.0.0.5"
+    guesser = Visitor.from_address(site, address)
+    for number in range(6):
+        page = guesser.try_sign_in(nina.id, f"guess {number}")
+    spent = guesser.read_picture(page)
+    page = guesser.try_sign_in(nina.id, "guess", misread_picture(spent))
+    for number in range(300):
+        # A try that came back meanwhile is spent on the password, and shows no picture.
+        if not page.soup.select_one("#m_nvalue"):
+            page = guesser.try_sign_in(nina.id, "guess")
+        picture = spent if number % 2 else misread_picture(guesser.read_picture(page))
+        page = guesser.try_sign_in(nina.id, "guess", picture)
+        assert page.message in [WRONG_DIGITS, "Wrong password"], number
+    assert site.value(f"select count(*) from DNUMBER where FIPADDRESS = '{address}'") <= 6
+
+
+def upload_class(admin, prefix, size):
+    """Accounts that nobody has signed in to yet; the password of each is "pass" and its number."""
+    admin.upload("userlistcsvupload", csvfile=("class.csv", "".join(f"{prefix} {n:02};pass{n}\n" for n in range(size))))
+    return [admin.find_user(f"{prefix} {n:02}") for n in range(size)]
+
+
+def test_a_program_that_reads_every_picture_sprays_sixty_passwords_in_the_first_minute_and_twenty_a_minute_after(
+        site, admin):
+    """One machine, over many accounts that are each within their own budget."""
+    accounts = upload_class(admin, "Spray", 30)
+    sprayer = Visitor.from_address(site, "127.0.0.6")
+    pictures, hashed, tries = {}, [], 0
+    start = time.monotonic()
+    while time.monotonic() - start < 70:
+        account = accounts[tries % len(accounts)]
+        page = sprayer.try_sign_in(account, f"guess {tries}", pictures.get(account))
+        tries += 1
+        if page.message == "Wrong password":
+            hashed.append(time.monotonic() - start)
+        pictures[account] = sprayer.read_picture(page) if page.soup.select_one("#m_nvalue") else None
+    first_minute = sum(moment < 60 for moment in hashed)
+    assert tries > 300 and 50 <= first_minute <= 60, (tries, hashed)
+    assert len(hashed) - first_minute <= 10 / 3 + 1, hashed
+
+
+def test_a_class_signs_in_at_once_from_one_address(site, admin):
+    """Thirty at once, ten of whom mistype their password first."""
+    accounts = upload_class(admin, "Pupil", 30)
+
+    def sign_in(number):
+        pupil = Visitor.from_address(site, "127.0.0.7")
+        slip = pupil.try_sign_in(accounts[number], "typo").message if number % 3 == 0 else "Wrong password"
+        return slip, pupil.try_sign_in(accounts[number], f"pass{number}").location
+
+    with concurrent.futures.ThreadPoolExecutor(30) as pool:
+        assert list(pool.map(sign_in, range(30))) == [("Wrong password", "/en/")] * 30
+
+
+def test_in_the_browser_the_owners_first_sign_in_beside_a_program_that_reads_every_picture_takes_a_minute_at_most(
+        site, admin):
+    """The program takes every try the moment it is free, at the owner's account and address; the owner's picture and
+    his turn are his own."""
+    olga = admin.create_user("Olga Kuznetsova", password="right")
+    address = "127.0.0.8"
+    guesser = Visitor.from_address(site, address)
+    answers, signed_in = [], threading.Event()
+
+    def guess_until_signed_in():
+        picture = None
+        while not signed_in.is_set():
+            page = guesser.try_sign_in(olga.id, f"guess {len(answers)}", picture)
+            answers.append(page.message)
+            picture = guesser.read_picture(page) if page.soup.select_one("#m_nvalue") else None
+
+    with concurrent.futures.ThreadPoolExecutor(1) as pool:
+        guessing = pool.submit(guess_until_signed_in)
+        try:
+            wait_until(lambda: answers.count("Wrong password") >= 10)
+            with Relay(site, address) as hall, Browser(hall) as fresh:
+                started = time.monotonic()
+                fresh.sign_in("Olga Kuznetsova", "right")
+                fresh.wait_for(PAST_THE_WAIT)
+                rounds = 0
+                while "Olga Kuznetsova User's own page" not in fresh.text():
+                    assert time.monotonic() - started < 60 and rounds < 10, fresh.text()
+                    # Told to wait for a turn of its own, a person waits as long before typing the new picture.
+                    if rounds:
+                        time.sleep(int(HELD.search(fresh.text())[1]))
+                    nid = fresh.driver.find_element(By.ID, "m_nid").get_attribute("value")
+                    fresh.fill(upassword="right", nvalue=picture_digits(site, nid))
+                    fresh.go("OK")
+                    rounds += 1
+        finally:
+            signed_in.set()
+        guessing.result()
+    assert answers.count("Wrong password") > 10 and len(answers) > 50, answers
 
 
 def test_in_the_browser_a_first_sign_in_where_another_guesses_goes_through_the_picture(site, admin):

@@ -3,7 +3,11 @@
 import concurrent.futures
 import threading
 
-from harness import Errors, Visitor, id_in
+from harness.actions.users import picture_digits
+
+from selenium.webdriver.common.by import By
+
+from harness import Browser, Errors, Relay, Visitor, id_in, wait_until
 
 
 def sign_up_form(site, visitor):
@@ -16,6 +20,10 @@ def sign_up_form(site, visitor):
 def sign_up(site, visitor, name, **fields):
     page, _, digits = sign_up_form(site, visitor)
     return visitor.fill(page, **{"uname": name, "upassword": "p", "upassword2": "p", "nvalue": digits} | fields)
+
+
+def pictures_of(site, address):
+    return site.value(f"select count(*) from DNUMBER where FIPADDRESS = '{address}'")
 
 
 def upload(admin, text):
@@ -75,6 +83,50 @@ def test_a_picture_answers_once_and_only_its_own_address(site, admin, guest):
     page, _, digits = sign_up_form(site, guest)
     guest.fill(page, uname="Guesser", upassword="p", upassword2="p", nvalue="0000")
     assert send(guest, "Guesser") == wrong
+
+
+def test_a_guest_who_keeps_asking_for_the_form_stores_a_few_pictures(site, admin):
+    """Each view draws its picture, as a browser does, and a picture may be drawn three times."""
+    admin.set_directives(sign_up=True)
+    guests = [Visitor.from_address(site, "127.0.0.3") for _ in range(4)]
+
+    def view(number):
+        guest = guests[number % len(guests)]
+        picture = guest.get("signup").soup.select_one("img[src*=numbercontent]")["src"]
+        return picture if guest.get(picture).content[:2] == b"BM" else None
+
+    with concurrent.futures.ThreadPoolExecutor(len(guests)) as pool:
+        shown = set(pool.map(view, range(1000)))
+    assert None not in shown and len(shown) > 300 and pictures_of(site, "127.0.0.3") <= 6
+
+
+def test_two_tabs_show_one_picture_and_answered_or_old_pictures_go(site, admin):
+    admin.set_directives(sign_up=True)
+    address = "127.0.0.4"
+    with Relay(site, address) as elsewhere, Browser(elsewhere) as browser:
+        driver = browser.driver
+        browser.open("signup")
+        first = driver.current_window_handle
+        driver.switch_to.new_window("tab")
+        browser.open("signup")
+        nid = driver.find_element(By.ID, "m_nid").get_attribute("value")
+        assert browser.run("return document.querySelector('img[src*=numbercontent]').naturalWidth") == 154
+        driver.close()
+        driver.switch_to.window(first)
+        assert driver.find_element(By.ID, "m_nid").get_attribute("value") == nid
+        browser.fill(uname="Two Tabs", upassword="p", upassword2="p", nvalue=picture_digits(site, nid))
+        browser.go("Send")
+        assert "Two Tabs User's own page" in browser.text()
+    assert site.value(f"select count(*) from DNUMBER where FID = {int(nid, 16)}") == 0
+
+    # A picture that nobody answered in half an hour is deleted, and its digits open nothing.
+    guest = Visitor.from_address(site, address)
+    page, picture, digits = sign_up_form(site, guest)
+    site.sql(f"update DNUMBER set FCREATED = dateadd(-31 minute to FCREATED) where FID = {id_in(picture, 'nid')}")
+    wait_until(lambda: pictures_of(site, address) == 0, seconds=30)
+    page = guest.fill(page, uname="Late", upassword="p", upassword2="p", nvalue=digits)
+    assert page.message == "Digits from the picture are wrong. Try once more"
+    assert sign_up(site, guest, "Late").location == "/en/"
 
 
 def test_a_class_is_uploaded_and_updated(site, admin):

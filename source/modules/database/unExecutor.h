@@ -7,6 +7,7 @@
 
 #include "modules/core/entities/unEntity.h"
 #include "modules/core/unStatus.h"
+#include "platform/unDateTime.h"
 
 namespace velmarion {
 
@@ -227,10 +228,13 @@ class TExecutor : public TRecycleObject {
   // Sign-up numbers, directives and print jobs
 
   TStatus NumberGetByID(TNumber& number);
-  TStatus NumberCreate(TNumber& number);
+  // Also deletes the address's older numbers beyond the `keep` newest, in the same transaction.
+  TStatus NumberCreate(TNumber& number, int keep);
   TStatus NumberSetTriesCount(const TNumber& number);
   // Puts `token` in the place of FIPADDRESS if that is still `address`. Only reading it back tells who was first.
   TStatus NumberCatch(const TNumber& number, std::string_view address, std::string_view token);
+  TStatus NumberDelete(const TNumber& number);        // only while FIPADDRESS is still the entity's
+  TStatus NumberDeleteCreatedBefore(TDateTime time);  // at most 10,000 at a time
 
   TStatus DirectiveGetByID(TDirective& directive);
   TStatus DirectiveProps(const TDirective& directive);  // FNAME too

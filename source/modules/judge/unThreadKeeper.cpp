@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "modules/core/entities/unServer.h"
 #include "modules/core/unConfiguration.h"
 #include "modules/core/unRecycleMemoryStream.h"
 #include "modules/judge/keeping/unRecount.h"
@@ -98,7 +99,13 @@ bool KeepContest(TBackgroundTask& task, const TContest& contest, const TUserIds&
 void TThreadKeeper::Execute(const std::stop_token& stop) const {
   RepeatTasks(ClassName, Engine, Clock, std::chrono::seconds(Configuration.ScoreboardRefresh), stop,
               {[this](TBackgroundTask& task) { PerformSilence(task); },
-               [this](TBackgroundTask& task) { PerformProblemWatchesOfContest(task); }, PerformProblemWatchesOther});
+               [this](TBackgroundTask& task) { PerformProblemWatchesOfContest(task); }, PerformProblemWatchesOther,
+               [this](TBackgroundTask& task) { PerformNumbers(task); }});
+}
+
+void TThreadKeeper::PerformNumbers(TBackgroundTask& task) const {
+  static_cast<void>(task.Step(task.Executor.NumberDeleteCreatedBefore(Clock.Now() - NumberLifetime),
+                              "PerformNumbers.NumberDeleteCreatedBefore"));
 }
 
 void TThreadKeeper::PerformSilence(TBackgroundTask& task) const {

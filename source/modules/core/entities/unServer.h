@@ -33,6 +33,10 @@ class TNumber : public TAdditionedObject {
   std::string FVALUE;
 };
 
+// A picture is answered within this time or not at all, and the keeper deletes the older ones: a person reads the
+// digits with the rest of a form, while nothing should keep rows that a guest can make at will.
+constexpr TTimeSpan NumberLifetime = std::chrono::minutes(30);
+
 // A listing in the print queue.
 class TPrint : public TAdditionedObject {
  public:

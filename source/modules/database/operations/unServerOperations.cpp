@@ -20,9 +20,12 @@ constexpr TEntityTable<TPrint> Prints{"DPRINT", "FID, FAUTHORID, FCREATED, FSTAT
 
 TStatus TExecutor::NumberGetByID(TNumber& number) { return Numbers.GetByID(Engine, number); }
 
-TStatus TExecutor::NumberCreate(TNumber& number) {
+TStatus TExecutor::NumberCreate(TNumber& number, int keep) {
   return Create(Engine, number, "GNUMBER_GENID", [&] {
-    return Procedure("DNUMBER_CREATE", number.FID, number.FCREATED, number.FIPADDRESS, number.FVALUE);
+    return std::vector{Procedure("DNUMBER_CREATE", number.FID, number.FCREATED, number.FIPADDRESS, number.FVALUE),
+                       Sql("delete from DNUMBER where FIPADDRESS = ? and FID not in "
+                           "(select first (?) FID from DNUMBER where FIPADDRESS = ? order by FID desc)",
+                           std::string_view(number.FIPADDRESS), keep, std::string_view(number.FIPADDRESS))};
   });
 }
 
@@ -33,6 +36,17 @@ TStatus TExecutor::NumberSetTriesCount(const TNumber& number) {
 TStatus TExecutor::NumberCatch(const TNumber& number, std::string_view address, std::string_view token) {
   return Write(Engine,
                Sql("update DNUMBER set FIPADDRESS = ? where FID = ? and FIPADDRESS = ?", token, number.FID, address));
+}
+
+TStatus TExecutor::NumberDelete(const TNumber& number) {
+  return Write(Engine, Sql("delete from DNUMBER where FID = ? and FIPADDRESS = ?", number.FID,
+                           std::string_view(number.FIPADDRESS)));
+}
+
+// A database from before numbers were deleted may hold millions, and one statement holds the connection that all pages
+// share; so each call deletes a part of them.
+TStatus TExecutor::NumberDeleteCreatedBefore(TDateTime time) {
+  return Write(Engine, Sql("delete from DNUMBER where FCREATED < ? rows 10000", time));
 }
 
 TStatus TExecutor::DirectiveGetByID(TDirective& directive) { return Directives.GetByID(Engine, directive); }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "modules/core/unStatus.h"
 #include "modules/core/unTokens.h"
 #include "modules/web/urls/unUrls.h"
+#include "pages/community/session/unSignInGuard.h"
 #include "platform/unCrypt.h"
 
 namespace velmarion {
@@ -33,28 +35,43 @@ bool CreateNumber(TProducer& page, TNumber& number) {
   number.FCREATED = page.CreatedAt;
   number.FIPADDRESS = page.Request.RemoteIP;
   number.FVALUE = MakeNumberCode();
-  return page.Step(page.Executor.NumberCreate(number));
+  return page.Step(page.Executor.NumberCreate(number, MostUnanswered));
 }
 
-bool FindUsableNumber(TProducer& page, TNumber& number, bool& usable) {
-  if (!page.Step(IgnoreStreamEof(page.Executor.NumberGetByID(number)))) return false;
-  usable = number.Loaded && number.FIPADDRESS == page.Request.RemoteIP && number.FTRIESCOUNT < MostShowings;
+bool ShowSharedNumber(TProducer& page, int whose, TNumber& number, bool oneDrawingEach) {
+  TShownPictures& shown = ShownPictures();
+  const std::string& address = page.Request.RemoteIP;
+  const int views = oneDrawingEach ? MostShowings : std::numeric_limits<int>::max();
+  if (const std::optional<int> last = shown.ShowAgain(whose, address, views)) {
+    number.FID = *last;
+    if (!page.Step(IgnoreStreamEof(page.Executor.NumberGetByID(number)))) return false;
+    const bool usable = number.Loaded && number.FIPADDRESS == address && number.FTRIESCOUNT < MostShowings &&
+                        number.FCREATED > page.CreatedAt - NumberLifetime;
+    if (usable) return true;
+  }
+  if (!CreateNumber(page, number)) return false;
+  shown.Remember(whose, address, number.FID);
   return true;
 }
 
 bool AnswersNumber(const TProducer& page) { return !page.Param("nid").empty(); }
+int AnsweredNumberId(const TProducer& page) { return HexToIntDef(page.Param("nid"), -1); }
 
-// Of all requests that try to put a token in the place of the number's address, one succeeds.
+// Of all requests that try to put a token in the place of the number's address, one succeeds, and deletes the row.
 bool SpendNumber(TProducer& page, TDigits& digits) {
-  TNumber number(page.Recycle, HexToIntDef(page.Param("nid"), -1));
+  TNumber number(page.Recycle, AnsweredNumberId(page));
   digits = TDigits::Unsigned;
-  // A number that is not there is an error as it always was, signed or not.
+  // A number that is not there is an error as it always was, unless a form of the site showed it: it was answered
+  // since, or grew too old.
   if (!IsSigned(page, number.FID)) return page.Step(page.Executor.NumberGetByID(number));
   const std::string token = MakeSessionToken();
   if (!page.Step(page.Executor.NumberCatch(number, page.Request.RemoteIP, token)) ||
-      !page.Step(page.Executor.NumberGetByID(number)))
+      !page.Step(IgnoreStreamEof(page.Executor.NumberGetByID(number))))
     return false;
-  const bool right = number.FIPADDRESS == token && number.FVALUE == Trim(page.Param("nvalue"));
+  const bool caught = number.Loaded && number.FIPADDRESS == token;
+  if (caught && !page.Step(page.Executor.NumberDelete(number))) return false;
+  const bool right =
+      caught && number.FVALUE == Trim(page.Param("nvalue")) && number.FCREATED > page.CreatedAt - NumberLifetime;
   digits = right ? TDigits::Right : TDigits::Wrong;
   return true;
 }

@@ -13,25 +13,36 @@ namespace velmarion {
 
 // How often a picture is drawn before it is refused.
 constexpr int MostShowings = 3;
+// How many unanswered pictures an address keeps: making one more deletes the oldest. Enough for a class of up to
+// MostUnanswered * MostShowings that opens the sign-up form at once, and for a few people held at one address with a
+// picture each of their own.
+constexpr int MostUnanswered = 6;
+
+// Stands for the sign-up form where ShowSharedNumber takes an account's id.
+constexpr int SignUpForm = -1;
 
 // A fresh number for the visitor's address, stored; the form shows it with AddNumberRow.
 [[nodiscard]] bool CreateNumber(TProducer& page, TNumber& number);
-// The stored number `number.FID` when it may still be shown to this visitor: unspent, made for this address and not
-// drawn to the limit. `usable` is false, and nothing is an error, when it may not or there is no such number.
-[[nodiscard]] bool FindUsableNumber(TProducer& page, TNumber& number, bool& usable);
+// The number that the visitor's address was shown last for `whose` (a sign-up, or the id of an account), while it may
+// still be answered and drawn; else a fresh one, which the address is then shown. A flood of requests thus makes few
+// numbers. With `oneDrawingEach`, a number is shown to no more views than may draw it, so that views at once, as of a
+// class that opens the form together, each draw their picture.
+[[nodiscard]] bool ShowSharedNumber(TProducer& page, int whose, TNumber& number, bool oneDrawingEach);
 
 // What a request brought back of a picture.
 enum class TDigits {
   None,      // no number at all
   Unsigned,  // a number that no form of the site showed: nothing is spent
-  Wrong,     // the number's digits were wrong, or the number was spent already
+  Wrong,     // the number's digits were wrong, or the number was spent already or too old
   Right,
 };
 
-// Whether the request brings a number back at all.
+// Whether the request brings a number back at all, and which.
 bool AnswersNumber(const TProducer& page);
-// Whether the digits typed as "nvalue" are those of the number "nid", and the number was made for this address. Asking
-// spends a signed number, right or wrong: of all requests that answer one number, only the first may be right.
+int AnsweredNumberId(const TProducer& page);
+// Whether the digits typed as "nvalue" are those of the number "nid", and the number was made for this address and is
+// not too old. Asking spends a signed number, right or wrong, and deletes it: of all requests that answer one number,
+// only the first may be right.
 [[nodiscard]] bool SpendNumber(TProducer& page, TDigits& digits);
 
 constexpr TText WrongDigits = {"Цифры с картинки неверны. Введите ещё раз.",

@@ -51,15 +51,17 @@ class TSignInPR final : public TFormedPageProducer {
     // Neither a try that is refused nor a picture read wrong costs a hash, which is slow on purpose.
     TDigits digits = TDigits::None;
     if (AnswersNumber(*this) && !SpendNumber(*this, digits)) return ReportPageError(*this);
+    const std::optional<TDateTime> turn =
+        digits == TDigits::Right ? Turns().Take(AnsweredNumberId(*this), Target.FID) : std::nullopt;
     TSignInTry attempt(Target.FID, GetCookie(BrowserCookieName(Target.FID)), Request.RemoteIP);
-    const TTimeSpan wait = attempt.Take(CreatedAt, digits == TDigits::Right);
-    if (wait > TTimeSpan::zero()) {
-      if (!attempt.WantsPicture()) return Ask(TTab::Users, "upassword", WaitMessage(wait));
+    const TSignInTry::TAnswer answer = attempt.Take(CreatedAt, digits == TDigits::Right, turn);
+    if (answer.Wait > TTimeSpan::zero()) {
+      if (!attempt.WantsPicture()) return Ask(TTab::Users, "upassword", WaitMessage(answer.Wait));
       switch (digits) {
-        case TDigits::None: return AskWithSharedPicture("upassword", WaitMessage(wait));
+        case TDigits::None: return AskWithSharedPicture("upassword", WaitMessage(answer.Wait));
         case TDigits::Unsigned: return AskWithSharedPicture("nvalue", Text(WrongDigits));
         case TDigits::Wrong: return AskForPicture("nvalue", WrongDigits);
-        case TDigits::Right: return AskForPicture("upassword", WaitMessage(wait));
+        case TDigits::Right: return AskForPicture("upassword", WaitMessage(answer.Wait), answer.Turn);
       }
     }
     if (!CheckPassword(password, Target.FPASSCRYPT)) {
@@ -112,27 +114,20 @@ class TSignInPR final : public TFormedPageProducer {
                 std::chrono::ceil<std::chrono::seconds>(wait).count());
   }
 
-  // Others at the visitor's address may have spent the account's tries, and the visitor may be its owner.
+  // Others at the visitor's address may have spent the account's tries, and the visitor may be its owner. The picture
+  // is his own, and so is the turn that it brings when it has one.
   void AskForPicture(std::string_view field, TText message) { AskForPicture(field, Text(message)); }
-  void AskForPicture(std::string_view field, const std::string& message) {
+  void AskForPicture(std::string_view field, const std::string& message, std::optional<TDateTime> turn = std::nullopt) {
     if (!CreateNumber(*this, Picture)) return ReportPageError(*this);
+    if (turn) Turns().Give(Picture.FID, Target.FID, *turn);
     ShowsPicture = true;
     Ask(TTab::Users, field, message);
   }
 
-  // A try that spent no picture is shown the one that the address was shown last, while nobody has spent it.
+  // A try that spent no picture is shown the one that the address was shown last, while nobody has spent it. Views
+  // are not counted, so that a flood of held tries makes no numbers, which would replace those of others.
   void AskWithSharedPicture(std::string_view field, const std::string& message) {
-    TShownPictures& shown = ShownPictures();
-    const std::optional<int> last = shown.Shown(Target.FID, Request.RemoteIP);
-    bool usable = false;
-    if (last) {
-      Picture.FID = *last;
-      if (!FindUsableNumber(*this, Picture, usable)) return ReportPageError(*this);
-    }
-    if (!usable) {
-      if (!CreateNumber(*this, Picture)) return ReportPageError(*this);
-      shown.Remember(Target.FID, Request.RemoteIP, Picture.FID);
-    }
+    if (!ShowSharedNumber(*this, Target.FID, Picture, /*oneDrawingEach=*/false)) return ReportPageError(*this);
     ShowsPicture = true;
     Ask(TTab::Users, field, message);
   }

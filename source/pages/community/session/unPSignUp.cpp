@@ -21,8 +21,9 @@ class TSignUpPR final : public TUserFormProducer {
     if (!Step(Executor.DirectiveGetByID(Allowed))) return ReportPageError(*this);
     if (!Allowed.IsOn()) return;  // silent: Apache answers
 
+    // The form is shown the picture that the address was shown last, so that views of it store no more.
     const bool ready = Step(Executor.DirectiveGetByID(AutoBan)) && (IsGet() || SpendNumber(*this, Digits)) &&
-                       CreateNumber(*this, Fresh);
+                       ShowSharedNumber(*this, SignUpForm, Fresh, /*oneDrawingEach=*/true);
     if (!ready) return ReportPageError(*this);
     IsGet() ? RenderForm(PageTemplate, TTab::Users, "uname") : SignUp();
   }

@@ -14,10 +14,50 @@ TColumns PrintFields(TPrint& row) { return Columns(row.FAUTHORID, row.FCREATED);
 TEST_F(ServerRows, ANumberStartsWithNoTries) {
   TNumber number(Recycle);
   Fill(NumberFields(number));
-  ASSERT_EQ(Executor.NumberCreate(number), Ok);
+  ASSERT_EQ(Executor.NumberCreate(number, 1), Ok);
   EXPECT_EQ(Stored(number, &TExecutor::NumberGetByID).FTRIESCOUNT, 0);
   EXPECT_EQ(Executor.NumberSetTriesCount(number), Ok);
   ExpectStored(number, &TExecutor::NumberGetByID, NumberFields);
+}
+
+// Whether the numbers are still stored, in order.
+std::vector<bool> AreStored(TExecutor& executor, TRecycle& recycle, const std::vector<int>& ids) {
+  std::vector<bool> stored;
+  for (const int id : ids) {
+    TNumber number(recycle, id);
+    stored.push_back(executor.NumberGetByID(number) == TStatus::Ok);
+  }
+  return stored;
+}
+
+TEST_F(ServerRows, AnAddressKeepsItsNewestNumbersAndOldOnesGo) {
+  const TDateTime start = TDateTime::FromCalendar({2026, 3, 1, 10});
+  std::vector<int> ids;
+  const auto create = [&](std::string_view address, TDateTime created) -> TNumber& {
+    TNumber& number = Recycle.New<TNumber>();
+    number.FIPADDRESS = address;
+    number.FCREATED = created;
+    number.FVALUE = "2345";
+    EXPECT_EQ(Executor.NumberCreate(number, 2), Ok);
+    ids.push_back(number.FID);
+    return number;
+  };
+  create("10.0.0.1", start);
+  create("10.0.0.2", start);
+  create("10.0.0.1", start + std::chrono::minutes(1));
+  TNumber& spent = create("10.0.0.1", start + std::chrono::minutes(2));
+  EXPECT_EQ(AreStored(Executor, Recycle, ids), (std::vector{false, true, true, true}));
+
+  // A number is deleted only while it is still the one that was read.
+  ASSERT_EQ(Executor.NumberCatch(spent, "10.0.0.1", "token"), Ok);
+  ASSERT_EQ(Executor.NumberDelete(spent), Ok);
+  EXPECT_EQ(AreStored(Executor, Recycle, ids), (std::vector{false, true, true, true}));
+  ASSERT_EQ(Executor.NumberGetByID(spent), Ok);
+  ASSERT_EQ(Executor.NumberDelete(spent), Ok);
+  EXPECT_EQ(AreStored(Executor, Recycle, ids), (std::vector{false, true, true, false}));
+
+  ASSERT_EQ(Executor.NumberDeleteCreatedBefore(start + std::chrono::seconds(30)), Ok);
+  EXPECT_EQ(AreStored(Executor, Recycle, ids), (std::vector{false, false, true, false}));
 }
 
 TEST_F(ServerRows, ADirectiveIsReplaced) {
