@@ -229,6 +229,10 @@ def test_a_neighbour_cannot_spend_anothers_picture_and_refused_tries_write_no_pi
     assert pictures() - before <= len(site.apache()[1])
 
     # The guesser spends the picture that both were shown, and the owner's answer fails once; its next picture is his.
+    # On a slow machine the flood outlasts the hold, and the guesser first spends the tries that came back meanwhile.
+    for _ in range(10):
+        if HELD.fullmatch(guesser.try_sign_in(vera.id, "guess").message):
+            break
     assert guesser.try_sign_in(vera.id, "guess", misread_picture(shared)).message == WRONG_DIGITS
     page = owner.try_sign_in(vera.id, "right", shared)
     assert page.message == WRONG_DIGITS

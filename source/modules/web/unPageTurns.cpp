@@ -33,7 +33,9 @@ TPageTurn::TState TPageTurns::Ask(TPageTurn& turn, std::string person) {
     return turn.Current = TPageTurn::Taken;
   }
   turn.ShareFull = state.InPages >= Bounds.InPagesEach;
-  if (static_cast<int>(state.Waiting.size()) >= Bounds.WaitingEach || Waiting >= Bounds.WaitingAll) {
+  const bool idle = state.InPages == 0 && state.Waiting.empty();
+  if (static_cast<int>(state.Waiting.size()) >= Bounds.WaitingEach ||
+      (Waiting >= Bounds.WaitingAll && !(idle && MakeRoom()))) {
     turn.Owner = nullptr;
     ForgetIfIdle(turn.Person);
     return turn.Current = TPageTurn::None;
@@ -78,6 +80,30 @@ void TPageTurns::Forget(TPageTurn& turn) {
 void TPageTurns::ForgetIfIdle(const std::string& person) {
   const auto found = Persons.find(person);
   if (found != Persons.end() && found->second.InPages <= 0 && found->second.Waiting.empty()) Persons.erase(found);
+}
+
+// Of the persons who wait, the one with the most pages in progress gives up his newest wait, so that a few machines
+// that keep asking beyond their shares cannot fill every place to wait and turn away a person who has nothing in
+// progress. Returns whether someone did.
+bool TPageTurns::MakeRoom() {
+  TPerson* most = nullptr;
+  std::string name;
+  for (const std::string& person : Rotation) {
+    const auto found = Persons.find(person);
+    if (found == Persons.end() || found->second.Waiting.empty() || found->second.InPages == 0) continue;
+    if (most == nullptr || found->second.InPages > most->InPages) {
+      most = &found->second;
+      name = person;
+    }
+  }
+  if (most == nullptr) return false;
+  TPageTurn& given = *most->Waiting.back();
+  most->Waiting.pop_back();
+  --Waiting;
+  if (most->Waiting.empty()) std::erase(Rotation, name);
+  given.Current = TPageTurn::None;
+  TurnsGiven.notify_all();
+  return true;
 }
 
 // Each person in rotation sends his oldest waiting request, as far as his share and the site's allow.

@@ -4,8 +4,8 @@
 // the site allows. A request beyond that waits on its own thread, only a few at a time, and persons who wait take their
 // turns in rotation: one beyond his own share for a moment, as when a browser asks again just before the page before is
 // done, and one that only the site's bound holds back a few seconds at most. Otherwise it is turned away at once and
-// told to come back. Nobody waits without a thread: the front before the site keeps the client's connection meanwhile.
-// Any thread may call these.
+// told to come back; but a person who has nothing in progress takes the place of whoever waits with the most. Nobody
+// waits without a thread: the front before the site keeps the client's connection meanwhile. Any thread may call these.
 #pragma once
 
 #include <chrono>
@@ -84,6 +84,7 @@ class TPageTurns {
   // Under Mutex.
   void Forget(TPageTurn& turn);
   void GrantTurns();
+  bool MakeRoom();
   void ForgetIfIdle(const std::string& person);
 
   const TPageTurnBounds Bounds;

@@ -20,7 +20,7 @@ TEST(PageTurns, GiveEachPersonHisShareAndTurnAwayWhoCannotWait) {
   EXPECT_EQ(turns.Ask(turn[3], "user 1"), TPageTurn::None);     // and beyond what he may wait
   EXPECT_EQ(turns.Ask(turn[4], "127.0.0.2"), TPageTurn::Taken);
   EXPECT_EQ(turns.Ask(turn[5], "127.0.0.3"), TPageTurn::Waiting);  // beyond the site's
-  EXPECT_EQ(turns.Ask(turn[6], "127.0.0.4"), TPageTurn::None);     // beyond what all may wait
+  EXPECT_EQ(turns.Ask(turn[6], "127.0.0.2"), TPageTurn::None);     // beyond what all may wait
 
   // A place that is given back goes to whoever waits and has room in his share.
   turn[4].End();
@@ -32,6 +32,30 @@ TEST(PageTurns, GiveEachPersonHisShareAndTurnAwayWhoCannotWait) {
   EXPECT_FALSE(turns.Take(turn[7], "user 1", 0ms, 1h));
   EXPECT_FALSE(turns.Take(turn[7], "127.0.0.5", 1h, 0ms));
   for (auto& each : turn) each.End();
+  EXPECT_EQ(turns.KnownPersons(), 0);
+}
+
+// Machines that keep asking beyond their shares fill the places to wait; a person with nothing in progress still
+// finds one, and the machine with the most pages in progress is turned away in his place.
+TEST(PageTurns, APersonWithNothingInProgressTakesTheWaitOfWhoeverHasMost) {
+  TPageTurns turns({.InPagesEach = 2, .InPagesAll = 3, .WaitingEach = 2, .WaitingAll = 2});
+  TPageTurn busy[3], waits[2], honest, another;
+  ASSERT_TRUE(turns.Take(busy[0], "127.0.0.2", 0ms, 0ms) && turns.Take(busy[1], "127.0.0.2", 0ms, 0ms));
+  ASSERT_TRUE(turns.Take(busy[2], "127.0.0.3", 0ms, 0ms));
+  EXPECT_EQ(turns.Ask(waits[0], "127.0.0.3"), TPageTurn::Waiting);
+  EXPECT_EQ(turns.Ask(waits[1], "127.0.0.2"), TPageTurn::Waiting);
+  EXPECT_EQ(turns.Ask(honest, "user 1"), TPageTurn::Waiting);
+  EXPECT_EQ(waits[1].State(), TPageTurn::None);
+  EXPECT_FALSE(turns.Await(waits[1], 1h));
+  EXPECT_EQ(waits[0].State(), TPageTurn::Waiting);
+  // Nobody who waits has pages in progress but 127.0.0.3, whose wait goes too; then there is no room.
+  EXPECT_EQ(turns.Ask(another, "user 2"), TPageTurn::Waiting);
+  EXPECT_EQ(waits[0].State(), TPageTurn::None);
+  TPageTurn last;
+  EXPECT_EQ(turns.Ask(last, "user 3"), TPageTurn::None);
+  busy[0].End();
+  EXPECT_EQ(honest.State(), TPageTurn::Taken);
+  for (TPageTurn* each : {&busy[1], &busy[2], &waits[0], &honest, &another}) each->End();
   EXPECT_EQ(turns.KnownPersons(), 0);
 }
 
