@@ -11,15 +11,20 @@ namespace velmarion {
 std::string TSignInGuard::Machine(std::string_view address) { return MachineOf(address); }
 std::string TSignInGuard::Browser(std::string_view name) { return " " + std::string(name); }
 
-TTimeSpan TSignInGuard::Take(int userId, const std::string& source, TDateTime now) {
-  const std::scoped_lock lock(Mutex);
+// Under Mutex: when the account's tries from `source` are all back, now for one never seen.
+TDateTime& TSignInGuard::AllBack(int userId, const std::string& source, TDateTime now) {
   TKey key(userId, source);
   auto found = AllBackAt.find(key);
   if (found == AllBackAt.end()) {
     MakeRoom(now);
     found = AllBackAt.emplace(std::move(key), now).first;
   }
-  TDateTime& allBack = found->second;
+  return found->second;
+}
+
+TTimeSpan TSignInGuard::Take(int userId, const std::string& source, TDateTime now) {
+  const std::scoped_lock lock(Mutex);
+  TDateTime& allBack = AllBack(userId, source, now);
   allBack = std::max(allBack, now);
   // The try is refused when taking it would put all the tries more than a full budget away.
   const TTimeSpan wait = (allBack + Budget.Period) - (now + Budget.Tries * Budget.Period);
@@ -30,13 +35,7 @@ TTimeSpan TSignInGuard::Take(int userId, const std::string& source, TDateTime no
 
 std::optional<TDateTime> TSignInGuard::Reserve(int userId, const std::string& source, TDateTime now) {
   const std::scoped_lock lock(Mutex);
-  TKey key(userId, source);
-  auto found = AllBackAt.find(key);
-  if (found == AllBackAt.end()) {
-    MakeRoom(now);
-    found = AllBackAt.emplace(std::move(key), now).first;
-  }
-  TDateTime& allBack = found->second;
+  TDateTime& allBack = AllBack(userId, source, now);
   const TDateTime later = std::max(allBack, now) + Budget.Period;
   // The try is due when taking it would put all the tries no more than a full budget away.
   const TDateTime due = std::max(now, later - Budget.Tries * Budget.Period);

@@ -65,6 +65,7 @@ class TSignInGuard {
   using TKey = std::pair<int, std::string>;
 
   void MakeRoom(TDateTime now);
+  TDateTime& AllBack(int userId, const std::string& source, TDateTime now);
 
   mutable std::mutex Mutex;
   // For each key, when all its tries will be back: every try taken moves it one period on.
