@@ -68,10 +68,6 @@ def test_one_byte_heads_from_eight_machines_leave_the_site_to_a_visitor_elsewher
     assert len(waits) > 20 and max(waits) < 1, waits
 
 
-# The front lets one client have 256 requests in flight, which the module's turns must keep from the others.
-WAITS_FOR_SHARES = pytest.mark.xfail(strict=True, reason="the module's turns are not yet a person's share")
-
-
 @pytest.fixture(scope="module")
 def flood_behind_a_named_proxy():
     """One client's 2,000 connections through a proxy that the front is told of, and two other clients' pages beside
@@ -96,13 +92,11 @@ def test_behind_a_named_proxy_a_flood_is_told_to_come_back_and_never_failed(floo
     assert statuses.count(200) > 2000
 
 
-@WAITS_FOR_SHARES
 def test_behind_a_named_proxy_one_clients_flood_leaves_the_others_their_pace(flood_behind_a_named_proxy):
     _, idle, waits = flood_behind_a_named_proxy
     assert statistics.median(waits) < 4 * idle + 0.01 and max(waits) < 1
 
 
-@WAITS_FOR_SHARES
 def test_a_classmate_signed_in_as_himself_keeps_his_pace_beside_a_guests_flood_from_his_address(site):
     classmate = Visitor.from_address(site, ATTACKER).sign_in(2, "47")
     idle = idle_page_time(classmate)
