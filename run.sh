@@ -169,6 +169,9 @@ install_programs "$build"
 problem=$(as_site_user "$root/bin/velmarion-sandbox" --check 2>&1) || warn "nothing will be judged: $problem"
 
 address=$(site_address)
+# Apache believes only the front now; a proxy named for Apache in an earlier version would make a whole hall one client.
+! as_site_user grep -qsiE '^\s*RemoteIP(Internal|Trusted)Proxy' "$root/apache/local.conf" ||
+  warn "apache/local.conf names a proxy, which Apache no longer believes; name it in nginx/local.conf (see the README)"
 earlier_crashes=$(crashes)
 # Every connection is a descriptor, and the front keeps thousands; many systems give a program 1024 unless it asks, and
 # root may ask for more than the system's first bound.

@@ -36,3 +36,8 @@ echo "Installing ${missing[*]}"
 apt_get=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -qq -o DPkg::Lock::Timeout=300)
 "${apt_get[@]}" update || fail "the package lists cannot be fetched"
 "${apt_get[@]}" install -y --no-install-recommends "${missing[@]}" >/dev/null || fail "packages cannot be installed"
+# Only nginx's program is used, started by run.sh for each installation. Debian starts the package's own service at
+# once, which would hold port 80 and serve a page of its own there.
+if [[ " ${missing[*]} " == *" nginx "* ]] && [[ -d /run/systemd/system ]]; then
+  "${as_root[@]}" systemctl disable --now nginx.service >/dev/null 2>&1 || true
+fi

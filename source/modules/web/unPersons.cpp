@@ -5,6 +5,8 @@
 #include <optional>
 #include <shared_mutex>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "modules/core/text/unNumbers.h"
@@ -22,6 +24,29 @@ namespace {
 // Only users whose rows have been read are here, so it grows no larger than the accounts.
 std::shared_mutex Mutex;
 std::unordered_map<int, std::string> Sessions;
+// The machines of which a request reads a session now. One at a time each, so that cookies of made-up users, which are
+// read every time, keep no more than one of the server's threads at the database before any turn is taken.
+std::unordered_set<std::string> Reading;
+
+// Whether this request may read sessions for its machine; it gives the right back when it goes.
+class TReadingRight {
+ public:
+  explicit TReadingRight(std::string machine) : Machine(std::move(machine)) {
+    const std::scoped_lock lock(Mutex);
+    Held = Reading.insert(Machine).second;
+  }
+  ~TReadingRight() {
+    if (!Held) return;
+    const std::scoped_lock lock(Mutex);
+    Reading.erase(Machine);
+  }
+  TReadingRight(const TReadingRight&) = delete;
+  TReadingRight& operator=(const TReadingRight&) = delete;
+  bool Held = false;
+
+ private:
+  std::string Machine;
+};
 
 // Of the user whose id the cookie holds: his noted session, unless none is noted.
 std::optional<std::string> NotedSession(const TCookie& uid) {
@@ -45,11 +70,12 @@ std::string PersonOf(const TIdHTTPRequestInfoFromApache& request, TSessionReader
   if (std::ranges::none_of(cookies, isSession)) return MachineOf(request.RemoteIP);
 
   int looked = 0;
+  std::optional<TReadingRight> right;
   for (const TCookie& uid : cookies) {
     const auto id = IsHeld(uid, UserIdCookie) ? TryHexToInt(uid.Value) : std::nullopt;
     if (!id) continue;
     std::optional<std::string> session = NotedSession(uid);
-    if (!session && looked < 2) {
+    if (!session && looked < 2 && (right ? right->Held : right.emplace(MachineOf(request.RemoteIP)).Held)) {
       ++looked;
       read(*id, request.RemoteIP);
       session = NotedSession(uid);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "modules/web/unPersons.h"
+#include "platform/unAddress.h"
 
 namespace velmarion {
 namespace {
@@ -50,6 +51,24 @@ TEST(Persons, AreLookedUpOnceWhenNoPageHasSeenThemYet) {
   EXPECT_EQ(PersonWith("velmarionuid=5a; velmarionuid=5b; velmarionuid=5c; velmarionsession=x"), "2001:db8:1:2::/64");
   EXPECT_EQ(PersonWith("velmarionuid=5d"), "2001:db8:1:2::/64");
   EXPECT_EQ(Read, (std::vector{0x4d, 0x5a, 0x5b}));
+}
+
+// While one request of a machine reads a made-up user, the machine's others read none, and another machine's may.
+void ReadWhileOthersAsk(int user, std::string_view address) {
+  Read.push_back(user);
+  if (user != 0x6a) return;
+  EXPECT_EQ(PersonWith("velmarionuid=6b; velmarionsession=x", address), MachineOf(address));
+  EXPECT_EQ(PersonWith("velmarionuid=6c; velmarionsession=x", "127.0.0.3"), "127.0.0.3");
+}
+
+TEST(Persons, AreReadForOneRequestOfAMachineAtATime) {
+  Read.clear();
+  const TIdHTTPRequestInfoFromApache request{.RemoteIP = "127.0.0.2",
+                                             .RawHeaders = {{"Cookie", "velmarionuid=6a; velmarionsession=x"}}};
+  EXPECT_EQ(PersonOf(request, ReadWhileOthersAsk), "127.0.0.2");
+  EXPECT_EQ(Read, (std::vector{0x6a, 0x6c}));
+  EXPECT_EQ(PersonWith("velmarionuid=6b; velmarionsession=x", "127.0.0.2"), "127.0.0.2");
+  EXPECT_EQ(Read, (std::vector{0x6a, 0x6c, 0x6b}));
 }
 
 TEST(Persons, LoseTheirOwnShareWithTheirSession) {
