@@ -2,7 +2,10 @@
 #include <fmt/core.h>
 
 #include <future>
+#include <ranges>
+#include <span>
 #include <stdexcept>
+#include <vector>
 
 #include "modules/core/unVerdict.h"
 #include "modules/web/urls/unUrls.h"
@@ -51,7 +54,8 @@ double Rate(const std::function<void()>& action) {
 enum class TWay { ThroughFront, Straight };
 
 // Each browser asks again as soon as it has its answer; they take the addresses 127.0.0.1 and on in turn.
-double PageRate(const TServer& server, const TVisit& visit, int browsers, int addresses = 1,
+// Browser b makes the visit b of `visits`, round again where there are fewer.
+double PageRate(const TServer& server, std::span<const TVisit> visits, int browsers, int addresses = 1,
                 TWay way = TWay::ThroughFront) {
   std::vector<std::future<double>> rates;
   rates.reserve(browsers);
@@ -60,12 +64,18 @@ double PageRate(const TServer& server, const TVisit& visit, int browsers, int ad
       const std::string address = fmt::format("127.0.0.{}", 1 + browser % addresses);
       TBrowser from =
           way == TWay::ThroughFront ? TBrowser(server.Port, address) : TBrowser::Straight(server.ModulePort(), address);
+      const TVisit& visit = visits[browser % visits.size()];
       return Rate([&] { from.Get(visit); });
     }));
   }
   double total = 0;
   for (auto& rate : rates) total += rate.get();
   return total;
+}
+
+double PageRate(const TServer& server, const TVisit& visit, int browsers, int addresses = 1,
+                TWay way = TWay::ThroughFront) {
+  return PageRate(server, std::span(&visit, 1), browsers, addresses, way);
 }
 
 // With enough browsers at once to keep the one database connection busy.
@@ -118,6 +128,11 @@ void MeasureThroughput(TContestSite& site) {
     bool AgainstModuleAlone = false;
   } pages[] = {{"problem page", ProblemPage, site.Somebody().ProblemPage(), true},
                {"sign-in form", SignInPage, {SignInUrl(TLanguage::English), ""}}};
+  // A signed-in participant is a person of his own wherever he is, so each browser of the crowd is another's, as in a
+  // hall; the sign-in form's visitors have no account, and each address is one.
+  std::vector<TVisit> problemPages;
+  for (const TParticipant& participant : site.Database.Participants | std::views::take(Machines))
+    problemPages.push_back(participant.ProblemPage());
   TEngine& engine = site.Database.Engine;
   for (const auto& page : pages) {
     const auto serve = [&] { ServeLocally(engine, page.Class, page.Visit); };
@@ -132,10 +147,12 @@ void MeasureThroughput(TContestSite& site) {
       bare.push_back(Rate([&] { reads.Repeat(); }));
       local.push_back(Rate(serve));
       alone.push_back(PageRate(site.Server, page.Visit, 1));
-      crowd.push_back(PageRate(site.Server, page.Visit, Machines, Machines));
+      const std::span<const TVisit> crowdVisits =
+          page.AgainstModuleAlone ? std::span<const TVisit>(problemPages) : std::span(&page.Visit, 1);
+      crowd.push_back(PageRate(site.Server, crowdVisits, Machines, Machines));
       if (!page.AgainstModuleAlone) continue;
       aloneStraight.push_back(PageRate(site.Server, page.Visit, 1, 1, TWay::Straight));
-      crowdStraight.push_back(PageRate(site.Server, page.Visit, Machines, Machines, TWay::Straight));
+      crowdStraight.push_back(PageRate(site.Server, crowdVisits, Machines, Machines, TWay::Straight));
     }
     Report(fmt::format("{}, made without Apache, against its statements alone", page.Name),
            {Median(local), Median(bare)}, "1/s", {TTarget::AtLeast, 0.7});

@@ -34,7 +34,8 @@ void ChildInit(apr_pool_t* /*pool*/, server_rec* /*server*/) {
   if (ap_mpm_query(AP_MPMQ_MAX_THREADS, &threads) != APR_SUCCESS) threads = 0;
   threads = std::max(1, threads);
   const int share = std::max(1, threads / 4);
-  const int waiting = std::max(2, share / 2);
+  // As many may wait as the pages leave threads, so that a hall of browsers that ask at once all keep their turns.
+  const int waiting = std::max(2, share);
   DatabaseTurns =
       std::make_unique<TPageTurns>(TPageTurnBounds{share, std::max(1, threads - share), WaitsEach, waiting});
   FixedTurns = std::make_unique<TPageTurns>(TPageTurnBounds{share, threads, WaitsEach, waiting});
