@@ -2,7 +2,6 @@
 #include <fmt/core.h>
 
 #include <future>
-#include <ranges>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -131,8 +130,9 @@ void MeasureThroughput(TContestSite& site) {
   // A signed-in participant is a person of his own wherever he is, so each browser of the crowd is another's, as in a
   // hall; the sign-in form's visitors have no account, and each address is one.
   std::vector<TVisit> problemPages;
-  for (const TParticipant& participant : site.Database.Participants | std::views::take(Machines))
-    problemPages.push_back(participant.ProblemPage());
+  const auto& participants = site.Database.Participants;
+  for (size_t at = 0; at < participants.size() && at < Machines; ++at)
+    problemPages.push_back(participants[at].ProblemPage());
   TEngine& engine = site.Database.Engine;
   for (const auto& page : pages) {
     const auto serve = [&] { ServeLocally(engine, page.Class, page.Visit); };
