@@ -30,9 +30,26 @@ def idle_page_time(visitor):
     return statistics.median(page_time(visitor) for _ in range(20))
 
 
-def report(idle, waits):
+def side_by_side(visitors, elsewhere):
+    """The visitors' page times, and those of a visitor at an address of his own, asked one after another so that the
+    machine is as busy for each of them: whatever else runs on it slows all alike."""
+    mine, others = [], []
+
+    def check():
+        mine.extend(page_time(visitor) for visitor in visitors)
+        others.append(page_time(elsewhere))
+    return mine, others, check
+
+
+def report(idle, waits, elsewhere):
     print(f"idle {idle * 1000:.1f} ms; beside the flood, median {statistics.median(waits) * 1000:.1f} ms, "
-          f"longest {max(waits) * 1000:.1f} ms, {len(waits)} pages")
+          f"longest {max(waits) * 1000:.1f} ms, {len(waits)} pages; elsewhere, median "
+          f"{statistics.median(elsewhere) * 1000:.1f} ms")
+
+
+def assert_keeps_pace(waits, elsewhere):
+    """A few page times of the visitor elsewhere at most: the flood's turns are not theirs."""
+    assert statistics.median(waits) < 2 * statistics.median(elsewhere) + 0.01 and max(waits) < 1
 
 
 @pytest.mark.parametrize("connections, attack", [
@@ -71,7 +88,8 @@ def test_one_byte_heads_from_eight_machines_leave_the_site_to_a_visitor_elsewher
 @pytest.fixture(scope="module")
 def flood_behind_a_named_proxy():
     """One client's 2,000 connections through a proxy that the front is told of, and two other clients' pages beside
-    them: the flood's statuses, the others' idle page time and their page times during the flood."""
+    them: the flood's statuses, the others' page times during the flood and those of a visitor who comes to the front
+    from elsewhere, not through the proxy."""
     with Site() as site:
         site.start().stop()
         believe(site)
@@ -79,11 +97,11 @@ def flood_behind_a_named_proxy():
         with Nginx(site) as proxy:
             others = [Visitor.from_address(proxy, f"127.0.0.{number}") for number in (5, 6)]
             idle = idle_page_time(others[0])
-            waits = []
-            statuses, _ = during(apart(ask_without_end, proxy.port, "127.0.0.4", GUEST_ASKS, 2000, 30),
-                                 lambda: waits.extend(page_time(other) for other in others), warm_up=5)
-    report(idle, waits)
-    return statuses, idle, waits
+            waits, elsewhere, check = side_by_side(others, Visitor.from_address(site, "127.0.0.9"))
+            statuses, _ = during(apart(ask_without_end, proxy.port, "127.0.0.4", GUEST_ASKS, 2000, 30), check,
+                                 warm_up=5)
+    report(idle, waits, elsewhere)
+    return statuses, waits, elsewhere
 
 
 def test_behind_a_named_proxy_a_flood_is_told_to_come_back_and_never_failed(flood_behind_a_named_proxy):
@@ -93,18 +111,19 @@ def test_behind_a_named_proxy_a_flood_is_told_to_come_back_and_never_failed(floo
 
 
 def test_behind_a_named_proxy_one_clients_flood_leaves_the_others_their_pace(flood_behind_a_named_proxy):
-    _, idle, waits = flood_behind_a_named_proxy
-    assert statistics.median(waits) < 4 * idle + 0.01 and max(waits) < 1
+    _, waits, elsewhere = flood_behind_a_named_proxy
+    assert_keeps_pace(waits, elsewhere)
 
 
-def test_a_classmate_signed_in_as_himself_keeps_his_pace_beside_a_guests_flood_from_his_address(site):
+def test_a_classmate_signed_in_as_himself_keeps_his_pace_beside_a_guests_flood_from_his_address(site, admin):
     classmate = Visitor.from_address(site, ATTACKER).sign_in(2, "47")
     idle = idle_page_time(classmate)
-    statuses, waits = during(apart(ask_without_end, site.port, ATTACKER, GUEST_ASKS, 300, 25),
-                             lambda: page_time(classmate), warm_up=5)
-    report(idle, waits)
+    # Another participant: a second sign-in of the classmate's would end his session.
+    waits, elsewhere, check = side_by_side([classmate], admin.create_user("Pavel Orlov", password="right"))
+    statuses, _ = during(apart(ask_without_end, site.port, ATTACKER, GUEST_ASKS, 300, 25), check, warm_up=5)
+    report(idle, waits, elsewhere)
     assert statuses.count(200) > 1000
-    assert statistics.median(waits) < 4 * idle + 0.01 and max(waits) < 1
+    assert_keeps_pace(waits, elsewhere)
 
 
 def test_the_front_speaks_tls_with_a_certificate_named_as_the_readme_says(new_site, tmp_path):

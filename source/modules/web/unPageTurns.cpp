@@ -32,10 +32,8 @@ TPageTurn::TState TPageTurns::Ask(TPageTurn& turn, std::string person) {
     ++InPages;
     return turn.Current = TPageTurn::Taken;
   }
-  turn.ShareFull = state.InPages >= Bounds.InPagesEach;
-  const bool idle = state.InPages == 0 && state.Waiting.empty();
   if (static_cast<int>(state.Waiting.size()) >= Bounds.WaitingEach ||
-      (Waiting >= Bounds.WaitingAll && !(idle && MakeRoom()))) {
+      (Waiting >= Bounds.WaitingAll && !MakeRoom(state.Holds() + 1))) {
     turn.Owner = nullptr;
     ForgetIfIdle(turn.Person);
     return turn.Current = TPageTurn::None;
@@ -82,21 +80,20 @@ void TPageTurns::ForgetIfIdle(const std::string& person) {
   if (found != Persons.end() && found->second.InPages <= 0 && found->second.Waiting.empty()) Persons.erase(found);
 }
 
-// Of the persons who wait, the one with the most pages in progress gives up his newest wait, so that a few machines
-// that keep asking beyond their shares cannot fill every place to wait and turn away a person who has nothing in
-// progress. Returns whether someone did.
-bool TPageTurns::MakeRoom() {
+// Of the persons who wait, the one who holds the most gives up his newest wait, if he then still holds at least as much
+// as the asker, who is to hold `holds`. Returns whether someone did.
+bool TPageTurns::MakeRoom(int holds) {
   TPerson* most = nullptr;
   std::string name;
   for (const std::string& person : Rotation) {
     const auto found = Persons.find(person);
-    if (found == Persons.end() || found->second.Waiting.empty() || found->second.InPages == 0) continue;
-    if (most == nullptr || found->second.InPages > most->InPages) {
+    if (found == Persons.end() || found->second.Waiting.empty()) continue;
+    if (most == nullptr || found->second.Holds() > most->Holds()) {
       most = &found->second;
       name = person;
     }
   }
-  if (most == nullptr) return false;
+  if (most == nullptr || most->Holds() - 1 < holds) return false;
   TPageTurn& given = *most->Waiting.back();
   most->Waiting.pop_back();
   --Waiting;

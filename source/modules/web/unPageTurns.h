@@ -1,11 +1,12 @@
 // Turns at the pages of one kind. The pages that read the database all wait for its one connection, so a person who
 // kept many of them in progress would keep the server's threads waiting for him, and everybody else would wait for a
 // thread. So each person (unPersons.h) has at most his share of the pages in progress, and all together at most what
-// the site allows. A request beyond that waits on its own thread, only a few at a time, and persons who wait take their
-// turns in rotation: one beyond his own share for a moment, as when a browser asks again just before the page before is
-// done, and one that only the site's bound holds back a few seconds at most. Otherwise it is turned away at once and
-// told to come back; but a person who has nothing in progress takes the place of whoever waits with the most. Nobody
-// waits without a thread: the front before the site keeps the client's connection meanwhile. Any thread may call these.
+// the site allows. A request beyond that waits on its own thread a few seconds at most, only so many at a time, and
+// persons who wait take their turns in rotation. When all the places to wait are taken, a person who asks takes the
+// newest of whoever holds the most, pages in progress and waits together, if that one holds more than he would; so a
+// class behind one address that signs in at once waits whole while nobody else needs the places, and a flood keeps none
+// of them from anybody. Otherwise a request is turned away at once and told to come back. Nobody waits without a
+// thread: the front before the site keeps the client's connection meanwhile. Any thread may call these.
 #pragma once
 
 #include <chrono>
@@ -47,7 +48,6 @@ class TPageTurn {
   TPageTurns* Owner = nullptr;
   std::string Person;
   TState Current = None;
-  bool ShareFull = false;  // when it asked, its person had his whole share in progress
 };
 
 class TPageTurns {
@@ -64,11 +64,10 @@ class TPageTurns {
   // Waits at most `moment` for a waiting turn to come. Returns whether it is taken; if not, the turn has given up its
   // place, and leaves nothing behind.
   bool Await(TPageTurn& turn, std::chrono::milliseconds moment);
-  // Both: whether the request may go to its page. A person who has his whole share in progress waits `moment` at
-  // most, any other `longest`.
-  bool Take(TPageTurn& turn, std::string person, std::chrono::milliseconds moment, std::chrono::milliseconds longest) {
+  // Both: whether the request may go to its page, after `longest` at most.
+  bool Take(TPageTurn& turn, std::string person, std::chrono::milliseconds longest) {
     const TPageTurn::TState state = Ask(turn, std::move(person));
-    return state == TPageTurn::Taken || (state == TPageTurn::Waiting && Await(turn, turn.ShareFull ? moment : longest));
+    return state == TPageTurn::Taken || (state == TPageTurn::Waiting && Await(turn, longest));
   }
 
   // How many persons the turns know of now: those with pages in progress or waiting.
@@ -79,12 +78,14 @@ class TPageTurns {
   struct TPerson {
     int InPages = 0;
     std::deque<TPageTurn*> Waiting;
+
+    int Holds() const { return InPages + static_cast<int>(Waiting.size()); }
   };
 
   // Under Mutex.
   void Forget(TPageTurn& turn);
   void GrantTurns();
-  bool MakeRoom();
+  bool MakeRoom(int holds);
   void ForgetIfIdle(const std::string& person);
 
   const TPageTurnBounds Bounds;

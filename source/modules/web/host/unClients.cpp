@@ -15,12 +15,9 @@
 namespace velmarion {
 namespace {
 
-// Requests wait on their threads, a few at a time, so that a stall of the database, as when a child starts, turns
-// nobody away; but not for as long as a person waits before asking again. A person who has his whole share in
-// progress already waits only for the moment in which a page ends.
-constexpr auto Moment = std::chrono::seconds(1);
+// Requests wait on their threads, so that a stall of the database, as when a child starts, or a class that signs in at
+// once from one address, turns nobody away; but not for as long as a person waits before asking again.
 constexpr auto LongestWait = std::chrono::seconds(5);
-constexpr int WaitsEach = 2;
 // Seconds; by then the pages that the person already has in progress have long been done.
 constexpr const char* RetryAfter = "1";
 
@@ -28,24 +25,24 @@ constexpr const char* RetryAfter = "1";
 std::unique_ptr<TPageTurns> DatabaseTurns;
 std::unique_ptr<TPageTurns> FixedTurns;
 
-// One person has a quarter of the threads; the pages that wait for the database leave as many to the others.
+// One person has a quarter of the threads; the pages that wait for the database leave as many to the others. As many
+// may wait as the pages leave threads, so that a hall of browsers that ask at once all keep their turns, and one person
+// may take all of those places while nobody else asks for one.
 void ChildInit(apr_pool_t* /*pool*/, server_rec* /*server*/) {
   int threads = 0;
   if (ap_mpm_query(AP_MPMQ_MAX_THREADS, &threads) != APR_SUCCESS) threads = 0;
   threads = std::max(1, threads);
   const int share = std::max(1, threads / 4);
-  // As many may wait as the pages leave threads, so that a hall of browsers that ask at once all keep their turns.
   const int waiting = std::max(2, share);
-  DatabaseTurns =
-      std::make_unique<TPageTurns>(TPageTurnBounds{share, std::max(1, threads - share), WaitsEach, waiting});
-  FixedTurns = std::make_unique<TPageTurns>(TPageTurnBounds{share, threads, WaitsEach, waiting});
+  DatabaseTurns = std::make_unique<TPageTurns>(TPageTurnBounds{share, std::max(1, threads - share), waiting, waiting});
+  FixedTurns = std::make_unique<TPageTurns>(TPageTurnBounds{share, threads, waiting, waiting});
 }
 
 }  // namespace
 
 bool TakeTurn(TPageTurn& turn, const TIdHTTPRequestInfoFromApache& request, std::string person) {
   TPageTurns* turns = ServesFixedContent(request) ? FixedTurns.get() : DatabaseTurns.get();
-  return turns == nullptr || turns->Take(turn, std::move(person), Moment, LongestWait);
+  return turns == nullptr || turns->Take(turn, std::move(person), LongestWait);
 }
 
 int TurnAway(request_rec& record) {
