@@ -195,10 +195,13 @@ def read_on_a_modest_link(site, request, address=ATTACKER):
 
 
 @pytest.mark.parametrize("unread", [40, 70, 150])
-def test_answers_that_are_never_read_hold_no_thread_and_cut_no_reader_short(site, user, unread):
+def test_answers_that_are_never_read_hold_no_thread_and_cut_no_reader_short(site, user, admin, unread):
     attempt = user.submit(FIRST_PROBLEM, "// " + "a" * 300_000 + "\n" + "int main() {}\n")
-    cookies = "; ".join(f"{cookie.name}={cookie.value}" for cookie in user.session.cookies)
-    request = f"GET /en/attemptsolversrc-aid-{attempt:x} HTTP/1.1\r\nHost: velmarion\r\nCookie: {cookies}\r\n\r\n"
+
+    def asked_by(visitor):
+        cookies = "; ".join(f"{cookie.name}={cookie.value}" for cookie in visitor.session.cookies)
+        return f"GET /en/attemptsolversrc-aid-{attempt:x} HTTP/1.1\r\nHost: velmarion\r\nCookie: {cookies}\r\n\r\n"
+    request = asked_by(user)
 
     async def never_read(deadline):
         """Asks again and again, each time on a new connection, and leaves each answer unread for a while."""
@@ -215,8 +218,9 @@ def test_answers_that_are_never_read_hold_no_thread_and_cut_no_reader_short(site
 
     def honest():
         home_page(site)
-        # A classmate at the same address, who reads his answer at once, has all of it.
-        status, head, received, announced = read_on_a_modest_link(site, request)
+        # Somebody else at the same address, who reads the answer at once, has all of it: here the administrator, who
+        # may read every source. The user's own requests beyond them are his share's.
+        status, head, received, announced = read_on_a_modest_link(site, asked_by(admin))
         assert status == 200 and received == announced and announced > 300_000, (head, received)
         statuses.append(status)
 

@@ -228,11 +228,15 @@ def test_a_neighbour_cannot_spend_anothers_picture_and_refused_tries_write_no_pi
     assert all(page.message == WRONG_DIGITS for number, page in enumerate(flood) if number % 3)
     assert pictures() - before <= len(site.apache()[1])
 
+    def held_again():
+        """On a slow machine the flood outlasts the hold: the guesser first spends the tries that came back meanwhile."""
+        for _ in range(10):
+            if HELD.fullmatch(guesser.try_sign_in(vera.id, "guess").message):
+                return
+        raise AssertionError("the guesser is not held")
+
     # The guesser spends the picture that both were shown, and the owner's answer fails once; its next picture is his.
-    # On a slow machine the flood outlasts the hold, and the guesser first spends the tries that came back meanwhile.
-    for _ in range(10):
-        if HELD.fullmatch(guesser.try_sign_in(vera.id, "guess").message):
-            break
+    held_again()
     assert guesser.try_sign_in(vera.id, "guess", misread_picture(shared)).message == WRONG_DIGITS
     page = owner.try_sign_in(vera.id, "right", shared)
     assert page.message == WRONG_DIGITS
@@ -241,6 +245,7 @@ def test_a_neighbour_cannot_spend_anothers_picture_and_refused_tries_write_no_pi
     mine = guesser.read_picture(guesser.try_sign_in(vera.id, "guess", misread_picture(shared)))
     for nid in range(int(own.nid, 16) - 3, int(own.nid, 16) + 4):
         for signature in [None, mine.signature, own.signature[::-1]]:
+            held_again()
             page = guesser.try_sign_in(vera.id, "right", (f"{nid:x}", "2222", signature))
             # A number that was answered is gone, and naming it without its signature is an error as naming none is.
             assert page.message == WRONG_DIGITS or page.error == Errors.NO_ROW, (nid, page)

@@ -25,17 +25,19 @@ constexpr const char* RetryAfter = "1";
 std::unique_ptr<TPageTurns> DatabaseTurns;
 std::unique_ptr<TPageTurns> FixedTurns;
 
-// One person has a quarter of the threads; the pages that wait for the database leave as many to the others. As many
-// may wait as the pages leave threads, so that a hall of browsers that ask at once all keep their turns, and one person
-// may take all of those places while nobody else asks for one.
+// Of the threads, three eighths may be in pages that read the database, a third of those one person's, so that the
+// database's one connection always has a few persons to serve in turn; a quarter may wait for a turn, all of them one
+// person's while nobody else asks for one, as when a class signs in at once. The rest never wait: whatever comes while
+// every place is taken finds a thread to be turned away at once, or to take the wait of whoever holds the most.
 void ChildInit(apr_pool_t* /*pool*/, server_rec* /*server*/) {
   int threads = 0;
   if (ap_mpm_query(AP_MPMQ_MAX_THREADS, &threads) != APR_SUCCESS) threads = 0;
-  threads = std::max(1, threads);
-  const int share = std::max(1, threads / 4);
-  const int waiting = std::max(2, share);
-  DatabaseTurns = std::make_unique<TPageTurns>(TPageTurnBounds{share, std::max(1, threads - share), waiting, waiting});
-  FixedTurns = std::make_unique<TPageTurns>(TPageTurnBounds{share, threads, waiting, waiting});
+  threads = std::max(8, threads);
+  const int pages = threads * 3 / 8;
+  const int share = pages / 3;
+  const int waiting = threads / 4;
+  DatabaseTurns = std::make_unique<TPageTurns>(TPageTurnBounds{share, pages, waiting, waiting});
+  FixedTurns = std::make_unique<TPageTurns>(TPageTurnBounds{share, threads - waiting, waiting, waiting});
 }
 
 }  // namespace
