@@ -228,24 +228,25 @@ def test_a_neighbour_cannot_spend_anothers_picture_and_refused_tries_write_no_pi
     assert all(page.message == WRONG_DIGITS for number, page in enumerate(flood) if number % 3)
     assert pictures() - before <= len(site.apache()[1])
 
-    def held_again():
-        """On a slow machine the flood outlasts the hold: the guesser first spends the tries that came back meanwhile."""
-        for _ in range(10):
-            if HELD.fullmatch(guesser.try_sign_in(vera.id, "guess").message):
-                return
-        raise AssertionError("the guesser is not held")
+    def held_for_a_period():
+        """A try comes back a period after the one before, which may be any moment now. So the guesser spends what
+        has come back, waits for the next try and spends it too: then none comes back for a period, far longer than
+        what the test asks next takes. On a slow machine the flood itself outlasts the hold."""
+        guesses = (guesser.try_sign_in(vera.id, "guess").message for _ in range(10))
+        assert any(HELD.fullmatch(message) for message in guesses), "the guesser is not held"
+        wait_until(lambda: not HELD.fullmatch(guesser.try_sign_in(vera.id, "guess").message), seconds=30)
 
     # The guesser spends the picture that both were shown, and the owner's answer fails once; its next picture is his.
-    held_again()
+    held_for_a_period()
     assert guesser.try_sign_in(vera.id, "guess", misread_picture(shared)).message == WRONG_DIGITS
     page = owner.try_sign_in(vera.id, "right", shared)
     assert page.message == WRONG_DIGITS
     own = owner.read_picture(page)
     assert guesser.read_picture(guesser.try_sign_in(vera.id, "guess")).nid != own.nid
     mine = guesser.read_picture(guesser.try_sign_in(vera.id, "guess", misread_picture(shared)))
+    held_for_a_period()
     for nid in range(int(own.nid, 16) - 3, int(own.nid, 16) + 4):
         for signature in [None, mine.signature, own.signature[::-1]]:
-            held_again()
             page = guesser.try_sign_in(vera.id, "right", (f"{nid:x}", "2222", signature))
             # A number that was answered is gone, and naming it without its signature is an error as naming none is.
             assert page.message == WRONG_DIGITS or page.error == Errors.NO_ROW, (nid, page)
