@@ -16,6 +16,7 @@ namespace {
 // The page that will answer the request, found as the dispatcher will find it, on a copy, before the body is there.
 const TProducerClassObject* PageOf(const TIdHTTPRequestInfoFromApache& request) {
   TIdHTTPRequestInfoFromApache copy;
+  copy.Command = request.Command;
   copy.Document = request.Document;
   copy.QueryParams = request.QueryParams;
   copy.RawHeaders = request.RawHeaders;
