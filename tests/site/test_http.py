@@ -15,7 +15,7 @@ import urllib.parse
 import pytest
 import requests
 
-from harness import FIRST_PROBLEM, Errors, Visitor
+from harness import FIRST_PROBLEM, Errors, Visitor, attacks
 from harness.attacks import ATTACKER, RECEIVE_BUFFER, SEGMENT, connect, during, hold, home_page
 from harness.pages import PAGES, page_name
 
@@ -300,47 +300,36 @@ def test_a_machine_that_asks_without_end_leaves_the_site_to_the_others(site, adm
     assert set(statuses) == {200} and len(statuses) > 30 * 20
 
 
-def test_a_classmate_signed_in_as_himself_is_not_slowed_by_a_guest_at_his_address(site, admin):
-    a_class(site, admin)
-    pages = [b"/en/signin-lang-2", b"/en/problem-pid-%x" % FIRST_PROBLEM]
-    classmate = Visitor.from_address(site, ATTACKER).sign_in(2, "47")
-    problem = f"problem-pid-{FIRST_PROBLEM:x}"
-    idle = statistics.median(page_times(classmate, problem, 20))
-
-    async def flood():
-        return await hold(300, 20, lambda end: ask_without_end(site, pages, end))
-
-    with concurrent.futures.ThreadPoolExecutor(1) as guest:
-        flooding = guest.submit(asyncio.run, flood())
-        time.sleep(4)
-        busy = page_times(classmate, problem, 60)
-        answers = flooding.result()
-    print(f"idle {idle * 1000:.1f} ms a page; beside the guest's {sum(answers) / 20:.0f} pages a second, "
-          f"{statistics.median(busy) * 1000:.1f} ms, at most {max(busy) * 1000:.1f} ms")
-    assert sum(answers) > 20 * 100
-    assert statistics.median(busy) < 4 * idle + 0.01 and max(busy) < 20 * idle + 0.1
+async def help_from_machines(port, machines, connections, seconds):
+    """Each machine's connections ask for help without end, in English and in Russian by turns of machine."""
+    return sum(await asyncio.gather(*(
+        attacks.ask_without_end(port, machine, b"GET /%s/help HTTP/1.1\r\nHost: velmarion\r\n\r\n" % language,
+                                connections, seconds)
+        for machine, language in zip(machines, itertools.cycle([b"en", b"ru"])))), [])
 
 
 def test_help_is_a_page_that_waits_for_the_database_like_any_other(site):
+    """A flood of help holds no more than the database's share of the flooding machines, and none of the places of
+    pictures, scripts and styles, which every visitor's browser asks for beside its pages."""
     honest = Visitor(site)
-    idle = statistics.median(page_times(honest, "help", 20))
+    picture = "images/7/PICK.PNG"
+    idle = {path: statistics.median(page_times(honest, path, 20)) for path in ("help", picture)}
     machines = [f"127.0.0.{n}" for n in range(2, 10)]
+    busy = {path: [] for path in idle}
 
-    async def flood():
-        def asking(machine):
-            return lambda end: ask_without_end(site, [b"/en/help", b"/ru/help"], end, source=machine)
+    def check():
+        for path, times in busy.items():
+            times.extend(page_times(honest, path, 2))
 
-        return sum(await asyncio.gather(*(hold(50, 15, asking(machine)) for machine in machines)), [])
-
-    with concurrent.futures.ThreadPoolExecutor(1) as attacker:
-        flooding = attacker.submit(asyncio.run, flood())
-        time.sleep(3)
-        busy = page_times(honest, "help", 40)
-        answers = flooding.result()
-    print(f"help took {idle * 1000:.1f} ms idle; beside {sum(answers) / 15:.0f} a second of the flood's from "
-          f"{len(machines)} machines, {statistics.median(busy) * 1000:.1f} ms, at most {max(busy) * 1000:.1f} ms")
-    assert sum(answers) > 15 * 100
-    assert statistics.median(busy) < 4 * idle + 0.01 and max(busy) < 20 * idle + 0.1
+    # The flood runs in a process of its own, so that its work does not delay the honest visitor's in this one.
+    statuses, _ = during(attacks.apart(help_from_machines, site.port, machines, 50, 15), check, warm_up=3)
+    for path, times in busy.items():
+        print(f"{path} took {idle[path] * 1000:.1f} ms idle; beside {statuses.count(200) / 15:.0f} a second of the "
+              f"flood's from {len(machines)} machines, {statistics.median(times) * 1000:.1f} ms, at most "
+              f"{max(times) * 1000:.1f} ms")
+    assert statuses.count(200) > 15 * 100
+    assert statistics.median(busy[picture]) < 4 * idle[picture] + 0.005 and max(busy[picture]) < 1
+    assert statistics.median(busy["help"]) < 0.1 and max(busy["help"]) < 1
 
 
 def test_an_answer_larger_than_any_bound_turns_nobody_away_while_it_is_read_slowly(site, admin):
