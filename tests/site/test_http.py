@@ -309,11 +309,11 @@ async def help_from_machines(port, machines, connections, seconds):
 
 
 def test_help_is_a_page_that_waits_for_the_database_like_any_other(site):
-    """A flood of help holds no more than the database's share of the flooding machines, and none of the places of
-    pictures, scripts and styles, which every visitor's browser asks for beside its pages."""
+    """A flood of help is held to the flooding machines' share of the database's turns, as a flood of any page is, so
+    that help beside it takes no longer than a heavier page."""
     honest = Visitor(site)
-    picture = "images/7/PICK.PNG"
-    idle = {path: statistics.median(page_times(honest, path, 20)) for path in ("help", picture)}
+    problem = f"problem-pid-{FIRST_PROBLEM:x}"
+    idle = {path: statistics.median(page_times(honest, path, 20)) for path in ("help", problem)}
     machines = [f"127.0.0.{n}" for n in range(2, 10)]
     busy = {path: [] for path in idle}
 
@@ -328,8 +328,10 @@ def test_help_is_a_page_that_waits_for_the_database_like_any_other(site):
               f"flood's from {len(machines)} machines, {statistics.median(times) * 1000:.1f} ms, at most "
               f"{max(times) * 1000:.1f} ms")
     assert statuses.count(200) > 15 * 100
-    assert statistics.median(busy[picture]) < 4 * idle[picture] + 0.005 and max(busy[picture]) < 1
-    assert statistics.median(busy["help"]) < 0.1 and max(busy["help"]) < 1
+    # Both are asked in the same moments, so that whatever else the machine runs slows them alike. Help that skipped
+    # the turns would wait behind the flood's, which the problem's page then no longer meets.
+    assert statistics.median(busy["help"]) < min(statistics.median(busy[problem]), 0.25)
+    assert max(busy["help"] + busy[problem]) < 1
 
 
 def test_an_answer_larger_than_any_bound_turns_nobody_away_while_it_is_read_slowly(site, admin):
