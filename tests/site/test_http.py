@@ -93,6 +93,22 @@ def test_a_body_that_is_not_whole_stores_nothing(site, admin):
     assert site.sql("select FNAMEEN from DSECTION where FID > 1") == [["Fits"]]
 
 
+def test_a_form_beyond_the_fronts_bound_is_refused_and_stores_nothing(site, admin):
+    """The front drops such a body and passes the form on without it: taken for an empty form, it would switch every
+    directive off, and an upload would be told that it had no file."""
+    def directives():
+        return dict(site.sql("select FID, FVALUE from DDIRECTIVE where FID in (10, 12, 13)"))
+
+    was = directives()
+    admin.set_directives(sign_up=True, auto_ban=True, printing=True)
+    huge = b"dsignupallow=yes&x=".ljust(1_100_000, b"x")
+    headers = {"Content-Type": "application/x-www-form-urlencoded"}
+    for page in ["directive", "sectioncreate", "problemzipupload"]:
+        assert admin.request("POST", page, data=huge, headers=headers).error == Errors.USE_LIMIT, page
+    assert directives() == {10: 1, 12: 1, 13: 1}
+    admin.set_directives(sign_up=was[10] == 1, auto_ban=was[12] == 1, printing=was[13] == 1)
+
+
 def test_a_client_that_waits_to_be_told_to_send_its_body_is_told_once(site):
     form = b"uid=2&upassword=47&note=".ljust(60_000, b"n")
     with socket.create_connection(("127.0.0.1", site.port), timeout=2) as connection:

@@ -45,6 +45,8 @@ const char* OrEmpty(const char* text) { return text == nullptr ? "" : text; }
 // Returns whether `body` is all of it. One that is sent without its length is not read, and the connection ends with
 // the answer.
 bool ReadBody(request_rec& record, std::string& body) {
+  // The front drops a body beyond its own bound and passes the request on without it, saying so.
+  if (apr_table_get(record.headers_in, "X-Body-Dropped") != nullptr) return false;
   if (ap_setup_client_block(&record, REQUEST_CHUNKED_DECHUNK) != OK) return false;
   if (record.read_chunked != 0) {
     record.connection->keepalive = AP_CONN_CLOSE;
