@@ -74,6 +74,25 @@ def test_a_classmate_is_served_beside_what_never_comes_from_his_address(site, co
     assert len(lasted) > connections and max(lasted) < 20
 
 
+async def made_up_bodies(port, connections, seconds):
+    """Bodies that never come, from the attacker's address, half with a session cookie too long for the front to count
+    under and half with the one that signing out leaves."""
+    return await asyncio.gather(*(
+        hold(connections, seconds, body_that_never_comes(port, 262_144, cookie=f"velmarionsession={value}"))
+        for value in ("f" * 300, "deleted")))
+
+
+def test_a_made_up_session_leaves_its_sender_among_the_guests_of_his_address(site):
+    """The front counts guests by their address, and a browser that holds a session by itself; a cookie that no
+    session has, one too long to be counted or the one that signing out leaves, is a guest's, so that those who send
+    it cannot fill what the address may have in flight and keep its signed-in users out."""
+    many_descriptors()
+    classmate = Visitor.from_address(site, ATTACKER).sign_in(2, "47")
+    statuses = []
+    during(made_up_bodies(site.port, 300, 15), lambda: statuses.append(classmate.get(PROBLEM).status), warm_up=5)
+    assert len(statuses) > 10 and set(statuses) == {200}, collections.Counter(statuses)
+
+
 async def from_machines(port, machines, connections, seconds):
     return await asyncio.gather(*(hold(connections, seconds, trickling_head(port, source)) for source in machines))
 

@@ -87,11 +87,13 @@ def trickling_head(port, source=ATTACKER, every=15):
     return one
 
 
-def body_that_never_comes(port, length, source=ATTACKER):
-    """For hold(): the head of a form that announces `length` bytes, none of which come."""
+def body_that_never_comes(port, length, source=ATTACKER, cookie=None):
+    """For hold(): the head of a form that announces `length` bytes, none of which come, with `cookie` if given."""
+    cookie_line = f"Cookie: {cookie}\r\n" if cookie else ""
+
     async def one(deadline):
         reader, writer = await connect(port, source)
-        writer.write(f"POST /en/signin HTTP/1.1\r\nHost: velmarion\r\nContent-Length: {length}\r\n"
+        writer.write(f"POST /en/signin HTTP/1.1\r\nHost: velmarion\r\nContent-Length: {length}\r\n{cookie_line}"
                      "Content-Type: application/x-www-form-urlencoded\r\n\r\n".encode())
         return await lasting(deadline, reader, writer)
 
