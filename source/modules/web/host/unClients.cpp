@@ -29,6 +29,8 @@ std::unique_ptr<TPageTurns> FixedTurns;
 // database's one connection always has a few persons to serve in turn; a quarter may wait for a turn, all of them one
 // person's while nobody else asks for one, as when a class signs in at once. The rest never wait: whatever comes while
 // every place is taken finds a thread to be turned away at once, or to take the wait of whoever holds the most.
+// Pictures, scripts, styles and distributions are sent from memory or by the kernel in a moment, so they may be on any
+// thread but those that wait, beside the pages; a flood of them passes too quickly to hold the threads.
 void ChildInit(apr_pool_t* /*pool*/, server_rec* /*server*/) {
   int threads = 0;
   if (ap_mpm_query(AP_MPMQ_MAX_THREADS, &threads) != APR_SUCCESS) threads = 0;
