@@ -8,7 +8,6 @@ import itertools
 import random
 import re
 import socket
-import statistics
 import time
 import urllib.parse
 
@@ -316,37 +315,39 @@ def test_a_machine_that_asks_without_end_leaves_the_site_to_the_others(site, adm
     assert set(statuses) == {200} and len(statuses) > 30 * 20
 
 
-async def help_from_machines(port, machines, connections, seconds):
-    """Each machine's connections ask for help without end, in English and in Russian by turns of machine."""
-    return sum(await asyncio.gather(*(
-        attacks.ask_without_end(port, machine, b"GET /%s/help HTTP/1.1\r\nHost: velmarion\r\n\r\n" % language,
+async def pages_from_machines(port, floods, connections, seconds):
+    """Each machine's connections ask for its page without end; returns the statuses that each machine had."""
+    return await asyncio.gather(*(
+        attacks.ask_without_end(port, machine, b"GET /%s HTTP/1.1\r\nHost: velmarion\r\n\r\n" % path.encode(),
                                 connections, seconds)
-        for machine, language in zip(machines, itertools.cycle([b"en", b"ru"])))), [])
+        for machine, path in floods))
 
 
 def test_help_is_a_page_that_waits_for_the_database_like_any_other(site):
-    """A flood of help is held to the flooding machines' share of the database's turns, as a flood of any page is, so
-    that help beside it takes no longer than a heavier page."""
+    """Machines that flood help are held to their share of the database's turns as those that flood a problem's page
+    beside them are, in the same moments, so that whatever else the machine runs, it runs for both alike."""
     honest = Visitor(site)
     problem = f"problem-pid-{FIRST_PROBLEM:x}"
-    idle = {path: statistics.median(page_times(honest, path, 20)) for path in ("help", problem)}
     machines = [f"127.0.0.{n}" for n in range(2, 10)]
-    busy = {path: [] for path in idle}
+    floods = list(zip(machines, itertools.cycle(["en/help", f"en/{problem}", "ru/help", f"ru/{problem}"])))
+    busy = {"help": [], problem: []}
 
     def check():
         for path, times in busy.items():
-            times.extend(page_times(honest, path, 2))
+            times.extend(page_times(honest, path, 1))
 
-    # The flood runs in a process of its own, so that its work does not delay the honest visitor's in this one.
-    statuses, _ = during(attacks.apart(help_from_machines, site.port, machines, 50, 15), check, warm_up=3)
-    for path, times in busy.items():
-        print(f"{path} took {idle[path] * 1000:.1f} ms idle; beside {statuses.count(200) / 15:.0f} a second of the "
-              f"flood's from {len(machines)} machines, {statistics.median(times) * 1000:.1f} ms, at most "
-              f"{max(times) * 1000:.1f} ms")
-    assert statuses.count(200) > 15 * 100
-    # Both are asked in the same moments, so that whatever else the machine runs slows them alike. Help that skipped
-    # the turns would wait behind the flood's, which the problem's page then no longer meets.
-    assert statistics.median(busy["help"]) < min(statistics.median(busy[problem]), 0.25)
+    # The floods run in a process of its own, so that their work does not delay the visitor's in this one.
+    statuses, _ = during(attacks.apart(pages_from_machines, site.port, floods, 50, 12), check, warm_up=2)
+    refused = {}
+    for kind in busy:
+        answers = sum((each for (_, path), each in zip(floods, statuses) if path.endswith(kind)), [])
+        refused[kind] = answers.count(503) / len(answers)
+        print(f"the floods of {kind} had {answers.count(200) / 12:.0f} pages a second, {refused[kind]:.0%} of their "
+              f"answers turned away; the visitor elsewhere waited at most {max(busy[kind]) * 1000:.0f} ms for it")
+        assert answers.count(200) > 12 * 20 and set(answers) <= {200, 503}
+    # Help that skipped the database's turns would pass while the problem's page beside it is turned away (none of 27,000
+    # against four in five). Help takes less of a turn, so its machines find fewer of theirs taken: about three in five.
+    assert refused["help"] > refused[problem] / 4 > 0.05
     assert max(busy["help"] + busy[problem]) < 1
 
 
