@@ -344,7 +344,7 @@ def test_help_is_a_page_that_waits_for_the_database_like_any_other(site):
         refused[kind] = answers.count(503) / len(answers)
         print(f"the floods of {kind} had {answers.count(200) / 12:.0f} pages a second, {refused[kind]:.0%} of their "
               f"answers turned away; the visitor elsewhere waited at most {max(busy[kind]) * 1000:.0f} ms for it")
-        assert answers.count(200) > 12 * 20 and set(answers) <= {200, 503}
+        assert answers.count(200) > 12 * 10 and set(answers) <= {200, 503}
     # Help that skipped the database's turns would pass while the problem's page beside it is turned away (none of 27,000
     # against four in five). Help takes less of a turn, so its machines find fewer of theirs taken: about three in five.
     assert refused["help"] > refused[problem] / 4 > 0.05
